@@ -19,8 +19,8 @@ public:
     virtual void knock(const QString &title) = 0;
 };
 
-// A lock file in the user's runtime folder and a local socket of the same
-// name for the knock.
+// A lock the kernel holds on a file in the user's runtime folder, and a local
+// socket beside it for the knock.
 class LocalSingleInstance : public SingleInstance {
 public:
     LocalSingleInstance();

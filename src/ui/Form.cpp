@@ -153,11 +153,14 @@ void TForm2::createSignInArea(QWidget *client)
                     QStringLiteral("Delete selected Quorvelbot from list"));
     connect(delBot, &QPushButton::clicked, this, &TForm2::delBotClick);
 
-    UserName = place<QLineEdit>(client, "UserName", {10, 271, 105, 24}, QStringLiteral("Username"));
+    // face and echo first: each change lays the text out again
+    UserName = place<QLineEdit>(client, "UserName", {10, 271, 105, 24});
     UserName->setFont(tahoma(10));
-    PassWord = place<QLineEdit>(client, "PassWord", {120, 271, 105, 24}, QStringLiteral("********"));
-    PassWord->setEchoMode(QLineEdit::Password);
+    UserName->setText(QStringLiteral("Username"));
+    PassWord = place<QLineEdit>(client, "PassWord", {120, 271, 105, 24});
     PassWord->setFont(tahoma(10));
+    PassWord->setEchoMode(QLineEdit::Password);
+    PassWord->setText(QStringLiteral("********"));
     for (QWidget *w : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(UserName),
                        static_cast<QWidget *>(PassWord)})
         w->installEventFilter(this);
