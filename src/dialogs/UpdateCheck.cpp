@@ -1,12 +1,12 @@
 #include "dialogs/UpdateCheck.h"
 
 #include "dialogs/VersionCheck.h"
+#include "link/Network.h"
 #include "link/RobotLink.h"
 #include "paths/NameServer.h"
 #include "platform/MessageBoxes.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 
 const QString UpdateCheck::ControllerFile = QStringLiteral("/downloads/QuorvelBotVindraController.txt");
@@ -19,33 +19,24 @@ UpdateCheck::UpdateCheck(RobotLink &link, int answerLimitMs, QObject *parent)
 
 void UpdateCheck::GetInetFileIndy(const QString &path, Downloaded done)
 {
-    QNetworkRequest request(makerServerUrl(path));
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray("QuorvelBotController"));
-    request.setRawHeader("Connection", "Keep-Alive");
-    request.setRawHeader("Proxy-Connection", "Keep-Alive");
-    request.setRawHeader("Cache-Control", "no-cache");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (!http)
-        http = std::make_unique<QNetworkAccessManager>();
-    QNetworkReply *reply = http->get(request);
-
-    auto *limit = new QTimer(reply);
-    limit->setSingleShot(true);
-    limit->setTimerType(Qt::PreciseTimer);
-    connect(limit, &QTimer::timeout, reply, &QNetworkReply::abort);
-    limit->start(answerLimit);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > LargestFileBytes || total > LargestFileBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        const QByteArray body = reply->readAll();
-        if (reply->error() != QNetworkReply::NoError || body.size() > LargestFileBytes)
-            done(std::nullopt);
-        else
-            done(body);
-    });
+    WebRequest request;
+    request.url = makerServerUrl(path);
+    request.headers = {{"User-Agent", "QuorvelBotController"},
+                       {"Connection", "Keep-Alive"},
+                       {"Proxy-Connection", "Keep-Alive"},
+                       {"Cache-Control", "no-cache"}};
+    request.answerLimitMs = answerLimit;
+    request.largestAnswer = LargestFileBytes;
+    try {
+        // the check may be gone when the answer comes
+        network().startHttp(request, [self = QPointer<UpdateCheck>(this), done](const WebAnswer &answer) {
+            if (self)
+                done(answer.succeeded() ? std::optional<QByteArray>(answer.body) : std::nullopt);
+        });
+    } catch (const std::exception &) {
+        // no network at all: a failed download, told later as any other
+        QTimer::singleShot(0, this, [done] { done(std::nullopt); });
+    }
 }
 
 void UpdateCheck::begin()

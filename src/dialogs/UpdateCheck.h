@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -59,5 +58,4 @@ private:
     RobotLink &link;
     int answerLimit;
     int checksRunning = 0;
-    std::unique_ptr<QNetworkAccessManager> http; // made with the first download
 };

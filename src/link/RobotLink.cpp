@@ -1,6 +1,7 @@
 #include "link/RobotLink.h"
 
 #include "link/LinkError.h"
+#include "link/Network.h"
 #include "link/RobotTransport.h"
 #include "link/Stamps.h"
 #include "paths/CloudTransport.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
-#include <QWebSocket>
-#include <QWebSocketServer>
 
 const QString RobotLink::ControllerVersion = QStringLiteral("3.2");
 
@@ -40,12 +39,11 @@ RobotLink::RobotLink(const Platform &platform, RobotList &robots, const Controll
     : QObject(parent), platform(platform), applicationFolder(::applicationFolder()), robots(robots), settings(settings),
       Timer1(linkTimer(this, 250)), Timer3(linkTimer(this, 30000)), commandTimeOutTimer(linkTimer(this, 15000)),
       socketConnectTimer(linkTimer(this, 4000)), IdHTTP1(std::make_unique<NameServer>()),
-      webSocketServer(new QWebSocketServer(QStringLiteral("QuorvelBot"), QWebSocketServer::NonSecureMode, this)),
-      webRtcServer(new WebRtcServerTransport(*webSocketServer, this)),
-      IdTCPServer1(new CompanionLineServer([this](const QString &line) { cloudCompanionLine(line); }, this)),
+      webRtcServer(new WebRtcServerTransport(this)),
+      IdTCPServer1(std::make_unique<CompanionLineServer>([this](const QString &line) { cloudCompanionLine(line); })),
       logFile(QDir::current().absoluteFilePath(QStringLiteral("log.txt"))),
       cloudSender(std::make_unique<CloudTransport>()),
-      socketSender(std::make_unique<DirectSocketTransport>([this] { return webSocketClient; })), cloudTransport(cloudSender.get()),
+      socketSender(std::make_unique<DirectSocketTransport>([this] { return webSocketClient.get(); })), cloudTransport(cloudSender.get()),
       socketTransport(socketSender.get()), webRtcTransport(webRtcServer)
 {
     connectComponents();
@@ -61,21 +59,20 @@ void RobotLink::connectComponents()
 
     socketConnectTimer->setSingleShot(true);
     connect(socketConnectTimer, &QTimer::timeout, this, [this] {
-        if (webSocketClient && webSocketClient->state() != QAbstractSocket::ConnectedState)
+        if (webSocketClient && !webSocketClient->isConnected())
             webSocketClient->abort();
     });
     connect(webRtcServer, &WebRtcServerTransport::textReceived, this, &RobotLink::webSocketServerOnMessage);
 }
 
-QWebSocket &RobotLink::directSocket()
+RobotSocket &RobotLink::directSocket()
 {
     if (!webSocketClient) {
-        webSocketClient = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-        connect(webSocketClient, &QWebSocket::connected, this, &RobotLink::webSocketClientOnConnect);
-        connect(webSocketClient, &QWebSocket::textMessageReceived, this, &RobotLink::webSocketClientOnMessage);
-        connect(webSocketClient, &QWebSocket::disconnected, this, &RobotLink::webSocketClientOnDisconnect);
-        webSocketClient->setMaxAllowedIncomingFrameSize(LargestRobotMessage);
-        webSocketClient->setMaxAllowedIncomingMessageSize(LargestRobotMessage);
+        RobotSocket::Handlers handlers;
+        handlers.connected = [this] { webSocketClientOnConnect(); };
+        handlers.textReceived = [this](const QString &text) { webSocketClientOnMessage(text); };
+        handlers.disconnected = [this] { webSocketClientOnDisconnect(); };
+        webSocketClient = network().robotSocket(LargestRobotMessage, std::move(handlers));
     }
     return *webSocketClient;
 }

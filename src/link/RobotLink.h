@@ -18,9 +18,8 @@ class CompanionLineServer;
 class DirectSocketTransport;
 class NameServer;
 class QTimer;
-class QWebSocket;
-class QWebSocketServer;
 class RobotList;
+class RobotSocket;
 class RobotTransport;
 class SkypeClient;
 class WebRtcServerTransport;
@@ -69,11 +68,11 @@ public:
 
     std::unique_ptr<NameServer> IdHTTP1;
     // The direct socket to the robot, made at the first direct-socket
-    // sign-in: making one loads the TLS library, which costs the start time.
-    QWebSocket &directSocket();
-    QWebSocketServer *webSocketServer;
-    WebRtcServerTransport *webRtcServer; // the WebRTC companion's connections
-    CompanionLineServer *IdTCPServer1;   // the cloud companion's lines
+    // sign-in: the network is loaded when first needed, after the window is
+    // shown. Raises a LinkError when it cannot be loaded.
+    RobotSocket &directSocket();
+    WebRtcServerTransport *webRtcServer;               // the WebRTC companion's connections
+    std::unique_ptr<CompanionLineServer> IdTCPServer1; // the cloud companion's lines
 
     // Shows a box and returns the operator's answer; the window puts itself
     // in as the boxes' owner. Without one the boxes have none.
@@ -217,7 +216,7 @@ private:
     QString logFile;
     StartedProgram webRtcCompanion;
     std::unique_ptr<CloudTransport> cloudSender;
-    QWebSocket *webSocketClient = nullptr; // see directSocket()
+    std::unique_ptr<RobotSocket> webSocketClient; // see directSocket()
     std::unique_ptr<DirectSocketTransport> socketSender;
     // the path each command leaves by: the real ones, or stand-ins
     RobotTransport *cloudTransport;

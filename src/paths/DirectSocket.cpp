@@ -4,13 +4,13 @@
 
 #include "contacts/RobotList.h"
 #include "link/LinkError.h"
+#include "link/Network.h"
 #include "paths/NameServer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProcessRunner.h"
 
 #include <QTimer>
 #include <QUrl>
-#include <QWebSocket>
 
 namespace {
 constexpr quint16 RobotPort = 9000;
@@ -65,8 +65,8 @@ void RobotLink::loginUsingDirectSocket(const QString &botName)
             }
             return;
         }
-        QWebSocket &socket = directSocket();
-        if (socket.state() != QAbstractSocket::UnconnectedState) {
+        RobotSocket &socket = directSocket();
+        if (!socket.isUnconnected()) {
             socket.close();
             socket.abort();
         }
@@ -117,7 +117,7 @@ void RobotLink::webSocketClientOnDisconnect()
     // beyond any size it sends) loses this connection, and the operator is
     // told; the session's time-out ends the session as for any silence.
     const bool attemptOrSession = linkState.pathSocket() && (linkState.loginRequested || linkState.sessionOpen);
-    if (attemptOrSession && webSocketClient->closeCode() != QWebSocketProtocol::CloseCodeNormal)
+    if (attemptOrSession && !webSocketClient->closedNormally())
         statusBarDisplay(QStringLiteral("Connection to the robot closed: ") + webSocketClient->closeReason(), false);
 }
 

@@ -1,19 +1,17 @@
 #include "paths/DirectSocketTransport.h"
 
-#include <QWebSocket>
+#include "link/Network.h"
 
 bool DirectSocketTransport::isReady() const
 {
-    const QWebSocket *socket = client();
-    return socket && socket->state() == QAbstractSocket::ConnectedState;
+    const RobotSocket *socket = client();
+    return socket && socket->isConnected();
 }
 
 void DirectSocketTransport::writeText(const QString &text)
 {
     // Out at once, not at the next turn of the event loop: the goodbye "Z"
     // and the stops before it are followed by a pause that holds the loop.
-    if (QWebSocket *socket = client()) {
-        socket->sendTextMessage(text);
-        socket->flush();
-    }
+    if (RobotSocket *socket = client())
+        socket->sendText(text);
 }

@@ -1,14 +1,12 @@
 #include "paths/NameServer.h"
 
 #include "link/LinkError.h"
+#include "link/Network.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -78,53 +76,53 @@ QString NameServer::askVersion(const QString &baseName)
 
 void NameServer::abandon()
 {
-    if (!pending)
+    if (!waiting)
         return;
     abandoned = true;
-    pending->abort();
+    stopPending();
+    waiting->quit();
 }
 
 QString NameServer::ask(const QByteArray &field, const QString &baseName)
 {
-    QNetworkRequest request(makerServerUrl(EndpointPath));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
-    request.setRawHeader("Accept", AcceptedTypes);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (!http)
-        http = std::make_unique<QNetworkAccessManager>();
-    const std::unique_ptr<QNetworkReply> reply(http->post(request, field + formValue(baseName)));
+    WebRequest request;
+    request.url = makerServerUrl(EndpointPath);
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"},
+                       {"User-Agent", UserAgent},
+                       {"Accept", AcceptedTypes}};
+    request.post = true;
+    request.body = field + formValue(baseName);
+    request.answerLimitMs = answerLimit;
 
-    QEventLoop waiting;
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait early
-    bool timedOut = false;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &waiting, &QEventLoop::quit);
-    QObject::connect(&limit, &QTimer::timeout, reply.get(), [&] {
-        timedOut = true;
-        reply->abort();
+    QEventLoop loop;
+    std::optional<WebAnswer> answer;
+    const std::function<void()> stop = network().startHttp(request, [&](const WebAnswer &reply) {
+        answer = reply;
+        loop.quit();
     });
-    limit.start(answerLimit);
     abandoned = false;
-    if (!reply->isFinished()) {
+    if (!answer) {
         // The window must not take a second click while the sign-in waits here.
         const InputHold hold;
-        pending = reply.get();
-        waiting.exec();
-        pending = nullptr;
+        waiting = &loop;
+        stopPending = stop;
+        loop.exec();
+        waiting = nullptr;
+        stopPending = nullptr;
     }
     // The loop also ends when the application quits; an unfinished request is
     // a failure then, not an empty answer.
-    if (!reply->isFinished())
-        reply->abort();
+    if (!answer)
+        stop();
 
     if (abandoned)
         throw Abandoned{};
-    if (timedOut)
+    if (!answer)
+        throw LinkError(QStringLiteral("Operation canceled"));
+    if (answer->timedOut)
         throw LinkError(QStringLiteral("The name server did not answer within %1 seconds")
                             .arg(QString::number(answerLimit / 1000.0)));
-    if (reply->error() != QNetworkReply::NoError)
-        throw LinkError(reply->errorString());
-    return trimBlanksAndControls(QString::fromUtf8(reply->readAll()));
+    if (!answer->succeeded())
+        throw LinkError(answer->errorText);
+    return trimBlanksAndControls(QString::fromUtf8(answer->body));
 }

@@ -1,8 +1,9 @@
 #pragma once
-#include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
-#include <memory>
+#include <functional>
+
+class QEventLoop;
 
 // An address on the maker's web server: the base address that
 // QUORVELBOT_SERVER names (http://www.quorvelbot.com when it is unset)
@@ -32,7 +33,7 @@ public:
     explicit NameServer(int answerLimitMs = DefaultAnswerLimitMs) : answerLimit(answerLimitMs) {}
     int answerLimitMs() const { return answerLimit; }
 
-    bool isWaiting() const { return pending != nullptr; }
+    bool isWaiting() const { return waiting != nullptr; }
     // Ends the waiting query at once with Abandoned; does nothing when none waits.
     void abandon();
 
@@ -45,7 +46,7 @@ private:
     QString ask(const QByteArray &field, const QString &baseName);
 
     int answerLimit;
-    std::unique_ptr<QNetworkAccessManager> http; // made with the first query: the sign-in view needs none
-    QNetworkReply *pending = nullptr;
+    QEventLoop *waiting = nullptr;
+    std::function<void()> stopPending;
     bool abandoned = false;
 };

@@ -3,13 +3,13 @@
 #include "link/RobotLink.h"
 
 #include "contacts/RobotList.h"
+#include "link/Network.h"
 #include "paths/NameServer.h"
 #include "paths/WebRtcServerTransport.h"
 #include "platform/Pause.h"
 #include "platform/Shell.h"
 
 #include <QTimer>
-#include <QWebSocket>
 
 namespace {
 constexpr int GoodbyePauseMs = 500;

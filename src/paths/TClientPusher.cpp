@@ -1,8 +1,7 @@
 #include "paths/TClientPusher.h"
 
+#include "link/Network.h"
 #include "platform/AnsiText.h"
-
-#include <QTcpSocket>
 
 namespace {
 // Loopback connects or refuses at once; the bound only keeps a stuck peer
@@ -18,14 +17,9 @@ TClientPusher::TClientPusher(QString msgtosend, QString iptosend)
 
 void TClientPusher::run()
 {
-    QTcpSocket socket;
-    socket.connectToHost(iptosend, CompanionPort);
-    if (!socket.waitForConnected(StepTimeoutMs))
-        return;
-    socket.write(toAscii7(msgtosend) + "\r\n");
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(StepTimeoutMs)) {
+    try {
+        network().pushBytes(iptosend, CompanionPort, toAscii7(msgtosend) + "\r\n", StepTimeoutMs);
+    } catch (const std::exception &) {
+        // without the network the message is lost, as with any failure
     }
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        socket.waitForDisconnected(StepTimeoutMs);
 }

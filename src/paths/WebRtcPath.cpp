@@ -9,7 +9,6 @@
 #include "platform/Shell.h"
 
 #include <QTimer>
-#include <QWebSocket>
 
 namespace {
 constexpr int WebRtcWatchdogMs = 20000;
@@ -51,8 +50,7 @@ void RobotLink::webSocketServerOnMessage(const QString &text)
         if (text.startsWith(QLatin1String("NW:GetName"))) {
             const RobotContact &robot = robots.selectedContact();
             statusBarDisplay(QStringLiteral("Looking for ") + robot.description + QStringLiteral(" via WebRTC"), false);
-            if (QWebSocket *companion = webRtcServer->firstConnection())
-                companion->sendTextMessage(QStringLiteral("SetName:") + robot.baseName);
+            webRtcServer->tellCompanion(QStringLiteral("SetName:") + robot.baseName);
             emit frontWanted();
         } else if (text.startsWith(QLatin1String("NW:PEERENDCONNECTED"))) {
             sendData(getLoginString(linkState.loginType), 0);

@@ -1,58 +1,38 @@
 #include "paths/WebRtcServerTransport.h"
 
 #include "link/LinkError.h"
+#include "link/Network.h"
 
-#include <QWebSocket>
-#include <QWebSocketServer>
+WebRtcServerTransport::WebRtcServerTransport(QObject *parent) : QObject(parent) {}
 
-WebRtcServerTransport::WebRtcServerTransport(QWebSocketServer &server, QObject *parent)
-    : QObject(parent), server(server)
-{
-    connect(&server, &QWebSocketServer::newConnection, this, &WebRtcServerTransport::takeConnections);
-}
+WebRtcServerTransport::~WebRtcServerTransport() = default;
 
 bool WebRtcServerTransport::listen(quint16 port)
 {
-    return server.isListening() || server.listen(QHostAddress::LocalHost, port);
-}
-
-void WebRtcServerTransport::takeConnections()
-{
-    while (QWebSocket *socket = server.nextPendingConnection()) {
-        if (connections.size() >= ConnectionLimit) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        socket->setParent(this);
-        socket->setMaxAllowedIncomingFrameSize(LargestRobotMessage);
-        socket->setMaxAllowedIncomingMessageSize(LargestRobotMessage);
-        connections.append(socket);
-        connect(socket, &QWebSocket::textMessageReceived, this, &WebRtcServerTransport::textReceived);
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-            connections.removeOne(socket);
-            socket->deleteLater();
-        });
-    }
+    if (!listener)
+        listener = network().companionSocketListener(ConnectionLimit, LargestRobotMessage,
+                                                     [this](const QString &text) { emit textReceived(text); });
+    return listener->listen(port);
 }
 
 bool WebRtcServerTransport::isReady() const
 {
-    return server.isListening();
+    return listener && listener->isListening();
 }
 
 void WebRtcServerTransport::writeText(const QString &text)
 {
-    QWebSocket *first = firstConnection();
-    if (!first)
+    if (!listener || !listener->sendToFirst(text))
         throw LinkError(QStringLiteral("List index out of bounds (0)"));
-    first->sendTextMessage(text);
-    // Out at once: the goodbye "Z" is followed by a pause that blocks the
-    // event loop and then by the end of the companion.
-    first->flush();
 }
 
-QWebSocket *WebRtcServerTransport::firstConnection() const
+void WebRtcServerTransport::tellCompanion(const QString &text)
 {
-    return connections.isEmpty() ? nullptr : connections.first();
+    if (listener)
+        listener->sendToFirst(text);
+}
+
+QString WebRtcServerTransport::listeningAddress() const
+{
+    return isReady() ? listener->listeningAddress() : QString();
 }

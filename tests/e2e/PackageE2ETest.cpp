@@ -50,6 +50,8 @@ private slots:
         QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}));
         const QString program = root + QStringLiteral("/usr/bin/quorvelbot-controller");
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/lib/quorvelbot-vindra/kill8817")));
+        // the network's module, beside the program that loads it
+        QVERIFY(QFile::exists(root + QStringLiteral("/usr/lib/quorvelbot-vindra/libquorvelbot-network.so")));
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/share/applications/quorvelbot-vindra.desktop")));
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/quorvelbot-vindra.svg")));
         QCOMPARE(run(program, {QStringLiteral("--version")}).value_or(QString()),

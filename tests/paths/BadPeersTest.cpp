@@ -2,6 +2,7 @@
 // each loses its own connection at most, with a word on the status line;
 // the rest of the controller goes on.
 #include "LinkFixture.h"
+#include "link/Network.h"
 #include "link/RobotTransport.h"
 #include "paths/WebRtcServerTransport.h"
 
@@ -87,7 +88,7 @@ private slots:
         f.link.linkState.loginRequested = true;
         f.link.linkState.sessionOpen = true;
         f.link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:9000/")));
-        QTRY_COMPARE(f.link.directSocket().state(), QAbstractSocket::ConnectedState);
+        QTRY_VERIFY(f.link.directSocket().isConnected());
 
         QFETCH(int, opcode);
         QFETCH(QByteArray, payload);
@@ -96,9 +97,9 @@ private slots:
         QFETCH(bool, connectionKept);
         if (connectionKept) {
             QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R1"));
-            QCOMPARE(f.link.directSocket().state(), QAbstractSocket::ConnectedState);
+            QVERIFY(f.link.directSocket().isConnected());
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(f.link.directSocket().state(), QAbstractSocket::UnconnectedState, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
             QVERIFY2(f.link.statusLine.text().startsWith(QLatin1String("Connection to the robot closed")),
                      qPrintable(f.link.statusLine.text()));
             QVERIFY(f.link.linkState.robotSerialNumber.isEmpty());

@@ -7,6 +7,7 @@
 
 #include "controls/DriveMixing.h"
 #include "link/Framing.h"
+#include "paths/WebRtcServerTransport.h"
 #include "platform/Pause.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWebSocketServer>
 
 namespace {
 
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(s.robot.waitForLog(QStringLiteral("the controller said Z")));
         QTRY_VERIFY(!isRunning(companion));
         QVERIFY(isRunning(stranger));
-        QVERIFY(s.form().link.webSocketServer->isListening());
+        QVERIFY(s.form().link.webRtcServer->isReady());
         QVERIFY(s.form().SignIn->isEnabled());
     }
 

@@ -7,6 +7,7 @@
 #include "paths/CompanionLineServer.h"
 #include "ui/ControllerApplication.h"
 #include "paths/TClientPusher.h"
+#include "paths/WebRtcServerTransport.h"
 
 #include <QLabel>
 #include <QNetworkInterface>
@@ -97,8 +98,8 @@ private slots:
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->SignInClick();
         desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
-        QCOMPARE(desk.form->link.webSocketServer->serverAddress(), QHostAddress(QHostAddress::LocalHost));
-        QCOMPARE(desk.form->link.IdTCPServer1->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(desk.form->link.webRtcServer->listeningAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(desk.form->link.IdTCPServer1->listeningAddress(), QStringLiteral("127.0.0.1"));
         // this machine's other addresses find nobody listening on either port
         for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
             if (address.isLoopback() || address.isLinkLocal())

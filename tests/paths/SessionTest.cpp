@@ -4,9 +4,11 @@
 #include "LinkFixture.h"
 #include "SignInFixture.h"
 
+#include "link/Network.h"
 #include "link/Numbers.h"
 #include "ui/ControllerApplication.h"
 #include "paths/NameServer.h"
+#include "paths/WebRtcServerTransport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -91,7 +93,7 @@ private slots:
             connect(socket, &QWebSocket::disconnected, [&] { robotSawTheClose = true; });
         });
         f.form->link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
-        QTRY_COMPARE(f.form->link.directSocket().state(), QAbstractSocket::ConnectedState);
+        QTRY_VERIFY(f.form->link.directSocket().isConnected());
         QFETCH(int, path);
         onPath(f, path);
         f.form->link.linkState.loginRequested = f.form->link.linkState.sessionOpen = true;
@@ -106,14 +108,14 @@ private slots:
         QCOMPARE(f.form->SignIn->text(), QStringLiteral("Sign In"));
         QVERIFY(f.form->link.Timer3->isActive()); // the callers stop the watchdog
         // the WebRTC companion's server stays listening for the next session
-        QCOMPARE(f.form->link.webSocketServer->isListening(), path == WebRtc);
+        QCOMPARE(f.form->link.webRtcServer->isReady(), path == WebRtc);
         // only the socket path's restart closes the WebSocket, and the robot hears it
         if (path == Socket)
             QTRY_VERIFY(robotSawTheClose);
         else
             QTest::qWait(100);
         QCOMPARE(robotSawTheClose, path == Socket);
-        QCOMPARE(f.form->link.directSocket().state() == QAbstractSocket::ConnectedState, path != Socket);
+        QCOMPARE(f.form->link.directSocket().isConnected(), path != Socket);
     }
 
     void theDirectSocketsGoodbyeLeavesBeforeThePause()
@@ -130,7 +132,7 @@ private slots:
         f.selectRobot();
         f.link.linkState.activePath = ControlPath::DirectSocket;
         f.link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
-        QTRY_COMPARE(f.link.directSocket().state(), QAbstractSocket::ConnectedState);
+        QTRY_VERIFY(f.link.directSocket().isConnected());
         f.link.linkState.sessionOpen = f.link.linkState.inSession = true;
         f.link.leftWheelDemand = 40;
         qint64 unsentAtThePause = -1;

@@ -1,0 +1,39 @@
+#pragma once
+#include "link/Network.h"
+
+#include <QObject>
+#include <QTcpServer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTcpSocket;
+
+// The cloud companion's TCP server on QTcpServer: each line, cut and decoded
+// by cutCompanionLine, is handed to the line handler, one at a time and in
+// the order of its connection.
+class CompanionLineListener : public QObject, public CompanionListener {
+    Q_OBJECT
+public:
+    CompanionLineListener(int lineLimit, int connectionLimit, std::function<void(const QString &line)> lineHandler);
+    ~CompanionLineListener() override;
+    bool listen(quint16 port) override;
+    bool isListening() const override { return server.isListening(); }
+    QString listeningAddress() const override { return server.serverAddress().toString(); }
+    int connectionCount() const override { return int(connections.size()); }
+
+private:
+    struct Connection;
+    void accept();
+    Connection *leastUseful() const;
+    void readLines(Connection &connection);
+    void drop(QTcpSocket *socket);
+    void erase(Connection &connection);
+
+    const int lineLimit;
+    const int connectionLimit;
+    std::function<void(const QString &)> handler;
+    QTcpServer server;
+    std::vector<std::unique_ptr<Connection>> connections;
+    quint64 clock = 0; // counts events, to tell which connection was idle longest
+};
