@@ -48,7 +48,6 @@ public:
     virtual bool isListening() const = 0;
     // The address it listens on ("127.0.0.1").
     virtual QString listeningAddress() const = 0;
-    virtual int connectionCount() const = 0;
 };
 
 // The WebSocket server the WebRTC companion connects to.

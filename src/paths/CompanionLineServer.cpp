@@ -25,8 +25,3 @@ QString CompanionLineServer::listeningAddress() const
 {
     return isListening() ? listener->listeningAddress() : QString();
 }
-
-int CompanionLineServer::connectionCount() const
-{
-    return listener ? listener->connectionCount() : 0;
-}

@@ -27,7 +27,6 @@ public:
     bool listen(quint16 port = Port);
     // "127.0.0.1" while it listens
     QString listeningAddress() const;
-    int connectionCount() const;
 
 private:
     std::function<void(const QString &)> handler;

@@ -19,7 +19,6 @@ public:
     bool listen(quint16 port) override;
     bool isListening() const override { return server.isListening(); }
     QString listeningAddress() const override { return server.serverAddress().toString(); }
-    int connectionCount() const override { return int(connections.size()); }
     bool sendToFirst(const QString &text) override;
 
 private:
