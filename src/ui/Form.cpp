@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -63,6 +64,19 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), 18};
+    }
+};
+
+// The password field masks each character with "*". The style's own mask, a
+// bullet, is not in Tahoma and would make the field load a second face.
+class AsteriskMask : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
 
@@ -159,6 +173,9 @@ void TForm2::createSignInArea(QWidget *client)
     UserName->setText(QStringLiteral("Username"));
     PassWord = place<QLineEdit>(client, "PassWord", {120, 271, 105, 24});
     PassWord->setFont(tahoma(10));
+    auto *mask = new AsteriskMask;
+    mask->setParent(PassWord); // goes with the field; the field forgets a deleted style
+    PassWord->setStyle(mask);
     PassWord->setEchoMode(QLineEdit::Password);
     PassWord->setText(QStringLiteral("********"));
     for (QWidget *w : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(UserName),

@@ -95,6 +95,11 @@ private slots:
         QCOMPARE(f.form->Panel1->y(), 375);
         QCOMPARE(f.form->Panel1->width(), 430);
         QVERIFY(!f.form->keyPreview);
+        // the password is masked with asterisks, what was typed kept as it is
+        f.form->PassWord->setText(QStringLiteral("vindra"));
+        QCOMPARE(f.form->PassWord->displayText(), QStringLiteral("******"));
+        QCOMPARE(f.form->PassWord->text(), QStringLiteral("vindra"));
+        f.form->PassWord->setText(QStringLiteral("********"));
         saveArtefact(f.form.get(), QStringLiteral("sign-in-view"));
     }
 
