@@ -174,7 +174,7 @@ void TForm2::createSignInArea(QWidget *client)
     PassWord = place<QLineEdit>(client, "PassWord", {120, 271, 105, 24});
     PassWord->setFont(tahoma(10));
     auto *mask = new AsteriskMask;
-    mask->setParent(PassWord); // goes with the field; the field forgets a deleted style
+    mask->setParent(PassWord); // the field does not own its style: it goes with the field
     PassWord->setStyle(mask);
     PassWord->setEchoMode(QLineEdit::Password);
     PassWord->setText(QStringLiteral("********"));
