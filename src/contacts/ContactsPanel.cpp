@@ -8,6 +8,7 @@
 #include "link/LinkError.h"
 #include "platform/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -104,6 +105,10 @@ void TForm2::delBotClick()
     if (index < 0 || index >= contactList.count || !ListBox1->currentItem()->isSelected())
         return;
     const RobotContact &robot = contactList.entries[size_t(index)];
+    const BoxRequest question{QStringLiteral("Delete ") + robot.description + QStringLiteral(" from the list?"),
+                              QApplication::applicationName(), BoxIcon::Question, BoxButtons::YesNo, BoxAnswer::No};
+    if (BoxAnswer(showBox(question)) != BoxAnswer::Yes)
+        return;
     if (robot.controlPathKey == QLatin1String("QCloud")) {
         try {
             const RobotFolderRemoval removal = removeRobotFolder(applicationFolder, robot.description);

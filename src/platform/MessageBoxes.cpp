@@ -27,6 +27,17 @@ QMessageBox::StandardButtons toQt(BoxButtons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton toQt(BoxAnswer answer)
+{
+    switch (answer) {
+    case BoxAnswer::Cancel: return QMessageBox::Cancel;
+    case BoxAnswer::Yes: return QMessageBox::Yes;
+    case BoxAnswer::No: return QMessageBox::No;
+    case BoxAnswer::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
 } // namespace
 
 BoxAnswer WidgetMessageBoxes::show(QWidget *owner, const BoxRequest &request)
@@ -35,6 +46,8 @@ BoxAnswer WidgetMessageBoxes::show(QWidget *owner, const BoxRequest &request)
     // is centred on the screen, not on where that window would be.
     QWidget *parent = owner && owner->window()->isVisible() ? owner : nullptr;
     QMessageBox box(toQt(request.icon), request.caption, request.text, toQt(request.buttons), parent);
+    if (request.defaultAnswer)
+        box.setDefaultButton(toQt(*request.defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Cancel: return BoxAnswer::Cancel;
     case QMessageBox::Yes: return BoxAnswer::Yes;

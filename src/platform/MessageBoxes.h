@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -12,6 +13,8 @@ struct BoxRequest {
     QString caption;
     BoxIcon icon = BoxIcon::None;
     BoxButtons buttons = BoxButtons::Ok;
+    // The button Enter presses; none given, the box's own choice.
+    std::optional<BoxAnswer> defaultAnswer = std::nullopt;
 };
 
 // The box of an error: the text, "Error" and the error icon.

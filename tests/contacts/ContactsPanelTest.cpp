@@ -78,7 +78,7 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("folderLeft");
-        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("messages"); // after the question
         QTest::newRow("cloud robot takes its folder") << 0 << false << 0;
         QTest::newRow("auto robot leaves it") << 1 << true << 0;
         QTest::newRow("a name outside Data removes nothing") << 2 << true << 1;
@@ -94,9 +94,10 @@ private slots:
 
         QFETCH(int, row);
         p.form().ListBox1->setCurrentRow(row);
+        p.f->fake.boxes.answers = {BoxAnswer::Yes};
         p.form().delBotClick();
         QTEST(QDir(folder[row]).exists(), "folderLeft");
-        QTEST(int(p.f->fake.boxes.shown.size()), "messages");
+        QTEST(int(p.f->fake.boxes.shown.size()) - 1, "messages");
         QCOMPARE(p.form().contactList.count, 2);
         QCOMPARE(p.form().ListBox1->count(), 2);
         QCOMPARE(p.file().count("\r\n"), 3);
@@ -105,11 +106,44 @@ private slots:
     void deletingTheOnlyRobot()
     {
         Panel p("#LastSelected:1\r\nSocket,Lab bench,192.168.1.20,Other,,,45:45:45:45:45:45\r\n");
+        p.f->fake.boxes.answers = {BoxAnswer::Yes};
         p.form().delBotClick();
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
         QCOMPARE(p.form().ListBox1->count(), 0);
-        p.form().delBotClick(); // nothing selected: nothing happens
+        p.form().delBotClick(); // nothing selected: nothing happens, nothing is asked
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
+        QCOMPARE(p.f->fake.boxes.shown.size(), 1);
+    }
+
+    // A robot goes only when the operator says Yes to the question, whose
+    // default is No; a double-click on Delete asks twice and deletes once.
+    void deletingAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("robotsLeft");
+        QTest::newRow("Yes") << int(BoxAnswer::Yes) << 2;
+        QTest::newRow("No") << int(BoxAnswer::No) << 3;
+    }
+    void deletingAsksFirst()
+    {
+        Panel p(threeRobots);
+        p.form().ListBox1->setCurrentRow(1);
+        QFETCH(int, answer);
+        p.f->fake.boxes.answers = {BoxAnswer(answer)}; // and no Yes to the second question
+        // a double-click's two clicks
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(p.form().delBot, Qt::LeftButton);
+        const QList<BoxRequest> &asked = p.f->fake.boxes.shown;
+        QCOMPARE(asked.size(), 2);
+        for (const BoxRequest &question : asked) {
+            QCOMPARE(question.buttons, BoxButtons::YesNo);
+            QCOMPARE(question.defaultAnswer, std::optional<BoxAnswer>(BoxAnswer::No));
+        }
+        QCOMPARE(asked[0].text, QStringLiteral("Delete Hall from the list?"));
+        QFETCH(int, robotsLeft);
+        QCOMPARE(p.form().contactList.count, robotsLeft);
+        QCOMPARE(p.file().count("\r\n"), robotsLeft + 1);
+        QCOMPARE(p.form().contactList.entries[0].description, QStringLiteral("Lab bench"));
     }
 
     void passwordChangeForgetsTheOldPassword()
@@ -134,6 +168,7 @@ private slots:
         Panel p(threeRobots);
         QSignalSpy ends(&p.form(), &TForm2::mustEnd);
         QFETCH(QString, operation);
+        p.f->fake.boxes.answers = {BoxAnswer::Yes}; // to the question a deletion asks
         {
             RefusedOpens refused(p.dir.filePath("quorvelbot.ini"));
             if (!refused.available())
@@ -148,8 +183,8 @@ private slots:
         }
         QCOMPARE(ends.count(), 1);
         QCOMPARE(ends.first().first().toInt(), 1);
-        QCOMPARE(p.f->fake.boxes.shown.size(), 1);
-        QCOMPARE(p.f->fake.boxes.shown.first().text,
+        QCOMPARE(p.f->fake.boxes.shown.size(), operation == u"delete" ? 2 : 1);
+        QCOMPARE(p.f->fake.boxes.shown.last().text,
                  QStringLiteral("quorvelbot.ini file not found\r\nCheck to see Settings.ini exists and try again"));
         QVERIFY(p.file().startsWith("#LastSelected:")); // the save itself was made
     }

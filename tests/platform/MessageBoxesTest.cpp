@@ -1,5 +1,5 @@
 // Where a box stands: on its window, or in the middle of the screen when that
-// window is not on the screen yet.
+// window is not on the screen yet; and which button Enter presses.
 #include "platform/MessageBoxes.h"
 
 #include <QAbstractButton>
@@ -52,6 +52,31 @@ private slots:
             onTheOwner ? window.frameGeometry().center() : window.screen()->availableGeometry().center();
         QVERIFY2((boxPlace.center() - middle).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("box at %1,%2").arg(boxPlace.center().x()).arg(boxPlace.center().y())));
+    }
+
+    // Enter presses the default button: the one asked for, else the box's own.
+    void enterPressesTheDefault_data()
+    {
+        QTest::addColumn<bool>("noIsDefault");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("the box's own") << false << int(BoxAnswer::Yes);
+        QTest::newRow("No asked for") << true << int(BoxAnswer::No);
+    }
+    void enterPressesTheDefault()
+    {
+        QFETCH(bool, noIsDefault);
+        QTimer enter;
+        enter.setInterval(10);
+        connect(&enter, &QTimer::timeout, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        enter.start();
+        BoxRequest question{QStringLiteral("Delete Hall from the list?"), QStringLiteral("Vindra"), BoxIcon::Question,
+                            BoxButtons::YesNo};
+        if (noIsDefault)
+            question.defaultAnswer = BoxAnswer::No;
+        QTEST(int(WidgetMessageBoxes().show(nullptr, question)), "answer");
     }
 };
 
