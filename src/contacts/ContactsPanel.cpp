@@ -120,6 +120,8 @@ void TForm2::delBotClick()
     }
     delete ListBox1->takeItem(index);
     reloadBotFile(index);
+    if (setupWizard)
+        setupWizard->robotDeleted(index);
 }
 
 void TForm2::CheckBox1Click()

@@ -240,6 +240,18 @@ void TOKRightDlg1::openForViewing(int index)
     CancelBtn->setFocus();
 }
 
+void TOKRightDlg1::robotDeleted(int index)
+{
+    if (editedIndex < 0 || index > editedIndex)
+        return;
+    if (index == editedIndex) {
+        editedIndex = -1;
+        hide();
+        return;
+    }
+    --editedIndex;
+}
+
 void TOKRightDlg1::prepareForAdding()
 {
     botNameEdit->setText(DescriptionPlaceholder);

@@ -37,6 +37,9 @@ public:
     void openForAdding();
     // Opens on the summary of the robot at index, which OK then overwrites.
     void openForViewing(int index);
+    // The robot at index left the list: the robot shown keeps its entry, and
+    // when it was the one that left, the wizard closes.
+    void robotDeleted(int index);
 
     QTabWidget *SetupPageControl;
     QWidget *setupPage0;

@@ -377,6 +377,44 @@ private slots:
         QCOMPARE(s.form->ListBox1->currentRow(), 1);
     }
 
+    // A robot deleted in the main window while another is shown: OK writes
+    // the robot shown; the robot shown deleted closes the wizard.
+    void deletingWhileARobotIsShown_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("a robot above it") << 0
+                                          << QByteArray("#LastSelected:1\r\n"
+                                                        "Socket,Hall,quorvelbot-hall2,Other,,,10:20:30:40:50:60\r\n"
+                                                        "webRTC,Garage,garage,Other,,,45:45:45:45:45:45\r\n");
+        QTest::newRow("the robot shown") << 1
+                                         << QByteArray("#LastSelected:1\r\n"
+                                                       "QCloud,Lab,lab-robot,Other,ann,pw1,45:45:45:45:45:45\r\n"
+                                                       "webRTC,Garage,garage,Other,,,45:45:45:45:45:45\r\n");
+    }
+    void deletingWhileARobotIsShown()
+    {
+        Setup s(TwoRobots + "webRTC,Garage,garage,Other,,,45:45:45:45:45:45\r\n");
+        s.form->ListBox1->setCurrentRow(1);
+        s.form->showBotInfo();
+        TOKRightDlg1 &w = s.wizard();
+        w.SetupPageControl->setCurrentIndex(TOKRightDlg1::Step1Page);
+        w.botSkypeNameEdit->setText(QStringLiteral("quorvelbot-hall2"));
+        w.placeCallUsing->setCurrentIndex(int(SetupConferencing::Other));
+
+        QFETCH(int, deleted);
+        s.form->ListBox1->setCurrentRow(deleted);
+        s.fake.boxes.answers = {BoxAnswer::Yes};
+        s.form->delBotClick();
+        if (w.isVisible()) {
+            w.nextBtn->click();
+            w.OKBtn->click();
+        }
+        QVERIFY(!w.isVisible());
+        QTEST(s.read(QStringLiteral("quorvelbot.ini")), "file");
+        QCOMPARE(s.fake.boxes.shown.size(), 1); // the question alone
+    }
+
     void okInViewKeepsTheRobotsPath()
     {
         Setup s;
