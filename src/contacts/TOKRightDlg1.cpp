@@ -1,7 +1,6 @@
 #include "contacts/TOKRightDlg1.h"
 
 #include "contacts/RobotList.h"
-#include "contacts/SetupChecks.h"
 #include "contacts/SetupSummary.h"
 #include "link/LinkError.h"
 #include "link/RobotLink.h"
@@ -377,11 +376,38 @@ void TOKRightDlg1::nextBtnClick()
     }
 }
 
+SetupFirstPage TOKRightDlg1::firstPage() const
+{
+    return {chosenPath(),       botNameEdit->text(), botSkypeNameEdit->text(),
+            descriptionTouched, baseNameTouched,     editedIndex < 0};
+}
+
+bool TOKRightDlg1::pagesPassChecks()
+{
+    if (const QString problem = setupFirstPageProblem(firstPage(), robots.contactList); !problem.isEmpty())
+        return refuseOn(Step1Page, problem);
+    chosenPathKey = setupPathKey(chosenPath());
+    const bool cloudNeeded =
+        chosenPath() == SetupPath::CloudService || (chosenPath() == SetupPath::Auto && !cloudLeftOut);
+    if (cloudNeeded && !credentialsValidated)
+        return refuseOn(CredentialsPage, QStringLiteral("Validate the key before continuing"));
+    if (chosenConferencing() == SetupConferencing::Skype) {
+        if (const QString problem = headSkypeNameProblem(skypeManualEntry->text()); !problem.isEmpty())
+            return refuseOn(SkypePage, problem);
+    }
+    return true;
+}
+
+bool TOKRightDlg1::refuseOn(Page page, const QString &problem)
+{
+    showPage(page);
+    showMessage(problem);
+    return false;
+}
+
 void TOKRightDlg1::nextFromStep1()
 {
-    const SetupFirstPage page{chosenPath(),       botNameEdit->text(), botSkypeNameEdit->text(),
-                              descriptionTouched, baseNameTouched,     editedIndex < 0};
-    if (const QString problem = setupFirstPageProblem(page, robots.contactList); !problem.isEmpty()) {
+    if (const QString problem = setupFirstPageProblem(firstPage(), robots.contactList); !problem.isEmpty()) {
         showMessage(problem);
         return;
     }
@@ -502,12 +528,10 @@ void TOKRightDlg1::summaryShow()
 
 void TOKRightDlg1::OKBtnClick()
 {
+    if (!pagesPassChecks())
+        return;
     ContactList &list = robots.contactList;
     const bool adding = editedIndex < 0;
-    if (adding && !robotListFullProblem(list).isEmpty()) {
-        showMessage(robotListFullProblem(list));
-        return;
-    }
     const int row = adding ? list.count : editedIndex;
     const ContactList before = list;
     RobotContact &entry = list.entries[size_t(row)];

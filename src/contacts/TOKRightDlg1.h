@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "contacts/SetupChecks.h"
 #include "contacts/SetupChoices.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
@@ -117,6 +118,12 @@ private:
     void clearPlaceholderOnce(QLineEdit *field, bool &touched);
     bool holdsChosenContact() const;
 
+    SetupFirstPage firstPage() const;
+    // OK stores what the pages hold now, so it checks them as Next does,
+    // whichever page it is pressed on; the first page that does not pass is
+    // shown with its message.
+    bool pagesPassChecks();
+    bool refuseOn(Page page, const QString &problem);
     void nextFromStep1();
     void nextFromCredentials();
     void nextFromSkypePage();

@@ -266,6 +266,60 @@ private slots:
         QCOMPARE(s.page(), int(TOKRightDlg1::Step1Page));
     }
 
+    // Back on the first page after the summary, a change, and the Summary tab:
+    // OK checks what it would store as Next does.
+    void okChecksThePagesAsNextDoes_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fields in the description")
+            << "Bench,9.9.9.9,Other,eviluser,evilpw,1:2:3:4:5:6"
+            << "quorvelbot-lab"
+            << "QuorvelBot Description and Base Name cannot contain \",\" or a line break";
+        QTest::newRow("a wrong base name") << "Kitchen"
+                                           << "robot7"
+                                           << "Bot Name wrong. Try again";
+        QTest::newRow("no description") << ""
+                                        << "quorvelbot-lab"
+                                        << "Enter QuorvelBot Description and Base Name";
+    }
+    void okChecksThePagesAsNextDoes()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, baseName);
+        QFETCH(QString, message);
+        Setup s;
+        QVERIFY(s.fillFirstPage(SetupPath::DirectSocket, SetupConferencing::Other, QStringLiteral("Kitchen"),
+                                QStringLiteral("quorvelbot-lab")));
+        TOKRightDlg1 &w = s.wizard();
+        w.SetupPageControl->setCurrentIndex(TOKRightDlg1::Step1Page);
+        w.botNameEdit->setText(description);
+        w.botSkypeNameEdit->setText(baseName);
+        w.SetupPageControl->setCurrentIndex(TOKRightDlg1::SummaryPage);
+        QVERIFY(w.OKBtn->isEnabled());
+        w.OKBtn->click();
+        QCOMPARE(s.boxTexts(), QStringList{message});
+        QCOMPARE(s.page(), int(TOKRightDlg1::Step1Page));
+        QVERIFY(w.isVisible());
+        QCOMPARE(s.read(QStringLiteral("quorvelbot.ini")), TwoRobots);
+    }
+
+    void okWithoutTheCloudServicesCredentials()
+    {
+        Setup s;
+        QVERIFY(s.fillFirstPage(SetupPath::DirectSocket, SetupConferencing::Other, QStringLiteral("Kitchen"),
+                                QStringLiteral("quorvelbot-lab")));
+        TOKRightDlg1 &w = s.wizard();
+        w.SetupPageControl->setCurrentIndex(TOKRightDlg1::Step1Page);
+        w.transPortSelectCombo->setCurrentIndex(int(SetupPath::CloudService));
+        w.SetupPageControl->setCurrentIndex(TOKRightDlg1::SummaryPage);
+        w.OKBtnClick();
+        QCOMPARE(s.boxTexts(), QStringList{"Validate the key before continuing"});
+        QCOMPARE(s.page(), int(TOKRightDlg1::CredentialsPage));
+        QCOMPARE(s.read(QStringLiteral("quorvelbot.ini")), TwoRobots);
+    }
+
     void theOtherCaseOfADescriptionIsAnotherRobot()
     {
         Setup s;
