@@ -96,7 +96,11 @@ ContactFileImage writeContactFile(const ContactList &list, int skipIndex)
     const int entries = qBound(0, list.count, ContactList::Capacity);
     // A number below 1 never comes from the file; it is mended like one
     // beyond the list, so the written file always loads as it was meant.
-    const int lastSelected = list.lastSelected > entries || list.lastSelected < 1 ? 1 : list.lastSelected;
+    int lastSelected = list.lastSelected > entries || list.lastSelected < 1 ? 1 : list.lastSelected;
+    // The robot chosen last keeps its selection when one above it is left
+    // out; when it is left out itself, the robot after it takes its place.
+    if (skipIndex >= 0 && skipIndex < lastSelected - 1)
+        --lastSelected;
 
     ContactFileImage image;
     image.bytes = toAnsi(QStringLiteral("#LastSelected:%1\r\n").arg(lastSelected));

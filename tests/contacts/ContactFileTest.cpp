@@ -193,8 +193,14 @@ void ContactFileTest::saving_data()
         << three << 1 << false << -1 << lines({"#LastSelected:1", labBlank, hall, office}) << 3;
     QTest::newRow("deleting keeps the credentials of the rest")
         << three << 1 << false << 1 << lines({"#LastSelected:1", lab, office}) << 2;
-    QTest::newRow("deleting before the selection leaves its number")
-        << three << 3 << true << 0 << lines({"#LastSelected:3", hall, office}) << 2;
+    QTest::newRow("deleting before the selection keeps its robot")
+        << three << 3 << true << 0 << lines({"#LastSelected:2", hall, office}) << 2;
+    QTest::newRow("deleting the selected robot selects the one after it")
+        << three << 2 << true << 1 << lines({"#LastSelected:2", lab, office}) << 2;
+    QTest::newRow("deleting after the selection leaves it")
+        << three << 2 << true << 2 << lines({"#LastSelected:2", lab, hall}) << 2;
+    QTest::newRow("deleting the selected last robot, read back, selects the first")
+        << three << 3 << true << 2 << lines({"#LastSelected:3", lab, hall}) << 2;
     QTest::newRow("deleting the only entry leaves the header")
         << lines({"#LastSelected:1", lab}) << 1 << true << 0 << lines({"#LastSelected:1"}) << 0;
     QTest::newRow("a selection beyond the list is written as 1")
