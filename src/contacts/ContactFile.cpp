@@ -42,7 +42,7 @@ RobotContact cutEntry(const QString &line)
 bool fitsField(const QString &text)
 {
     static const QRegularExpression unstorable(QStringLiteral("[,\r\n]"));
-    return !text.contains(unstorable) && fromAnsi(toAnsi(text)) == text;
+    return !text.contains(unstorable) && fitsAnsi(text);
 }
 
 QString entryLine(const RobotContact &c, bool withCredentials)

@@ -1,6 +1,7 @@
 #include "contacts/SetupChecks.h"
 
 #include "contacts/RobotFolder.h"
+#include "platform/AnsiText.h"
 
 #include <algorithm>
 
@@ -59,6 +60,8 @@ QString headSkypeNameProblem(const QString &skypeName)
         return QStringLiteral("Select head name before continuing");
     if (breaksContactLine(skypeName))
         return QStringLiteral("The Skype name cannot contain \",\" or a line break");
+    if (!fitsAnsi(skypeName))
+        return QStringLiteral("The Skype name can hold only Western European (Latin-1) characters");
     return {};
 }
 
@@ -87,6 +90,9 @@ QString setupFirstPageProblem(const SetupFirstPage &page, const ContactList &lis
     }
     if (breaksContactLine(page.description) || breaksContactLine(page.baseName))
         return QStringLiteral("QuorvelBot Description and Base Name cannot contain \",\" or a line break");
+    if (!fitsAnsi(page.description) || !fitsAnsi(page.baseName))
+        return QStringLiteral("QuorvelBot Description and Base Name can hold only Western European (Latin-1) "
+                              "characters");
     if (const QString fault = robotFolderNameFault(page.description); !fault.isEmpty())
         return fault + QStringLiteral(", so it cannot name the robot's folder. Enter a different description");
     if (page.path == SetupPath::DirectSocket)

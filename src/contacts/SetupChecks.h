@@ -17,7 +17,8 @@ bool IsWrongIP(const QString &text);
 // name beginning with "quorvelbot" or "lindmere" in any letter case.
 QString directSocketBaseNameProblem(const QString &baseName);
 
-// Next on the Skype contact page: a name chosen, one the robot list can hold.
+// Next on the Skype contact page: a name chosen, one the robot list can hold
+// (no "," or line break, only characters of its code page).
 QString headSkypeNameProblem(const QString &skypeName);
 
 // In add mode a full list leaves no room for the robot.
@@ -37,6 +38,7 @@ struct SetupFirstPage {
 // Next on the first page, in this order: room in the list (add mode), both
 // fields given, the description not yet used (add mode, case-sensitive),
 // neither field holding "," or a line break (they are fields of a robot-list
-// line), the description one folder name of its own (it names the robot's
-// folder under "Data"), and for the direct socket the base name.
+// line) or a character beyond the list file's code page, the description one
+// folder name of its own (it names the robot's folder under "Data"), and for
+// the direct socket the base name.
 QString setupFirstPageProblem(const SetupFirstPage &page, const ContactList &list);

@@ -1,5 +1,7 @@
 #include "platform/AnsiText.h"
 
+#include <algorithm>
+
 namespace {
 
 QByteArray narrow(const QString &text, char16_t limit)
@@ -16,6 +18,11 @@ QByteArray narrow(const QString &text, char16_t limit)
 QByteArray toAnsi(const QString &text) { return narrow(text, 0xFF); }
 
 QString fromAnsi(const QByteArray &bytes) { return QString::fromLatin1(bytes); }
+
+bool fitsAnsi(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() <= 0xFF; });
+}
 
 QStringList textFileLines(const QByteArray &bytes)
 {

@@ -117,6 +117,14 @@ private slots:
             << SetupPath::WebRTC << "Kitchen"
             << "QB1,QB2" << true << true << 2
             << "QuorvelBot Description and Base Name cannot contain \",\" or a line break";
+        const QString beyondCodePage =
+            "QuorvelBot Description and Base Name can hold only Western European (Latin-1) characters";
+        QTest::newRow("Cyrillic description") << cloud << QStringLiteral("\u041a\u0443\u0445\u043d\u044f") << "QB1234"
+                                              << true << true << 2 << beyondCodePage;
+        QTest::newRow("euro sign in base name")
+            << SetupPath::WebRTC << "Kitchen" << QStringLiteral("QB\u20ac1") << true << true << 2 << beyondCodePage;
+        QTest::newRow("Latin-1 description")
+            << cloud << QStringLiteral("Salle \u00e9t\u00e9 \u00ff") << "QB1234" << true << true << 2 << "";
         QTest::newRow("direct socket name") << socket << "Kitchen"
                                             << "robot7" << true << true << 2 << "Bot Name wrong. Try again";
         QTest::newRow("WebRTC base name unchecked") << SetupPath::WebRTC << "Kitchen"
@@ -155,6 +163,9 @@ private slots:
                               << "Select head name before continuing";
         QTest::newRow("comma") << "lab,head" << unfit;
         QTest::newRow("line break") << "lab\r\nhead" << unfit;
+        QTest::newRow("beyond the code page") << QStringLiteral("\u043a\u0443\u0445\u043d\u044f-head")
+                                              << "The Skype name can hold only Western European (Latin-1) characters";
+        QTest::newRow("Latin-1") << QStringLiteral("caf\u00e9-head") << "";
     }
     void headSkypeName()
     {
