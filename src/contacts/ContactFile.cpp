@@ -76,9 +76,9 @@ ContactFileContents readContactFile(const QByteArray &bytes)
             contents.badLines.append(lineNumber);
         } else if (list.count < ContactList::Capacity) {
             list.entries[list.count++] = cutEntry(line);
+        } else if (contents.firstEntryLeftOut == 0) {
+            contents.firstEntryLeftOut = lineNumber;
         }
-        // Entries beyond the eleventh of a hand-edited file are dropped
-        // without a message; the next save leaves them out of the file.
     }
     if (list.lastSelected > list.count)
         list.lastSelected = 1;

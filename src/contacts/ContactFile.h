@@ -19,6 +19,9 @@ struct ContactFileContents {
     // Non-empty line numbers of entry lines without ",", in file order; each
     // is shown as "Bad Entry in botlist file at line " + number.
     QList<int> badLines;
+    // The non-empty line number of the first entry beyond the list's
+    // capacity, which is not read; 0 when every entry fits.
+    int firstEntryLeftOut = 0;
 };
 
 ContactFileContents readContactFile(const QByteArray &bytes);

@@ -18,7 +18,8 @@
 bool TForm2::loadQuorvelbot()
 {
     QList<int> badLines;
-    if (!robots.load(badLines)) {
+    int firstEntryLeftOut = 0;
+    if (!robots.load(badLines, firstEntryLeftOut)) {
         showBox({QStringLiteral("quorvelbot.ini file not found\r\nCheck to see Settings.ini exists and try again"),
                  QStringLiteral("Error")});
         return false;
@@ -26,6 +27,11 @@ bool TForm2::loadQuorvelbot()
     ListBox1->clear();
     for (const int line : badLines)
         showMessage(QStringLiteral("Bad Entry in botlist file at line ") + QString::number(line));
+    if (firstEntryLeftOut > 0)
+        showMessage(QStringLiteral("Too many QuorvelBots in botlist file: the list holds %1. The entries from line %2 "
+                                   "on are not listed, and the next save of the list leaves them out of the file.")
+                        .arg(ContactList::Capacity)
+                        .arg(firstEntryLeftOut));
     for (int i = 0; i < contactList.count; ++i)
         ListBox1->addItem(contactListText(contactList.entries[size_t(i)]));
 

@@ -17,7 +17,7 @@ RobotContact &RobotList::selectedContact()
     return contactList.entries[size_t(index)];
 }
 
-bool RobotList::load(QList<int> &badLines)
+bool RobotList::load(QList<int> &badLines, int &firstEntryLeftOut)
 {
     contactList.count = 0;
     QFile file(FileName);
@@ -25,6 +25,7 @@ bool RobotList::load(QList<int> &badLines)
         return false;
     const ContactFileContents contents = readContactFile(file.readAll());
     badLines = contents.badLines;
+    firstEntryLeftOut = contents.firstEntryLeftOut;
     const bool rememberMe = contactList.rememberMe;
     contactList = contents.list;
     contactList.rememberMe = rememberMe;

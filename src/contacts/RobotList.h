@@ -19,8 +19,9 @@ public:
     RobotContact &selectedContact();
     // Reads the file from the working folder, keeping "Remember Me"; false
     // when it cannot be opened. The numbers of lines that could not be read
-    // are left in badLines.
-    bool load(QList<int> &badLines);
+    // are left in badLines, that of the first entry beyond the list's
+    // capacity in firstEntryLeftOut (0: none).
+    bool load(QList<int> &badLines, int &firstEntryLeftOut);
     // Writes the list without the entry at skipIndex (-1: all of it) beside
     // the old file and renames it over: an interrupted save never leaves a
     // truncated list, and the saved passwords stay the owner's.

@@ -129,15 +129,18 @@ void ContactFileTest::capacity_data()
 {
     QTest::addColumn<int>("linesInFile");
     QTest::addColumn<int>("count");
+    QTest::addColumn<int>("firstEntryLeftOut"); // the selection line is line 1
 
-    QTest::newRow("eleven entries fill the list") << 11 << 11;
-    QTest::newRow("a twelfth entry is dropped") << 12 << 11;
+    QTest::newRow("eleven entries fill the list") << 11 << 11 << 0;
+    QTest::newRow("a twelfth entry is dropped") << 12 << 11 << 13;
+    QTest::newRow("so are the ones after it") << 14 << 11 << 13;
 }
 
 void ContactFileTest::capacity()
 {
     QFETCH(int, linesInFile);
     QFETCH(int, count);
+    QFETCH(int, firstEntryLeftOut);
     QList<QByteArray> file{"#LastSelected:11"};
     for (int i = 1; i <= linesInFile; ++i)
         file.append(robotLine(i));
@@ -145,6 +148,7 @@ void ContactFileTest::capacity()
     const ContactFileContents contents = readContactFile(lines(file));
 
     QCOMPARE(contents.list.count, count);
+    QCOMPARE(contents.firstEntryLeftOut, firstEntryLeftOut);
     QCOMPARE(contents.list.entries[10].description, QStringLiteral("Robot 11"));
     QCOMPARE(contents.list.lastSelected, 11);
     QVERIFY(contents.badLines.isEmpty());

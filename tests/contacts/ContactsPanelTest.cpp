@@ -146,6 +146,21 @@ private slots:
         QCOMPARE(p.form().contactList.entries[0].description, QStringLiteral("Lab bench"));
     }
 
+    void entriesBeyondTheListsCapacityAreSaid()
+    {
+        QByteArray thirteen = "#LastSelected:1\r\nno comma\r\n";
+        for (int i = 1; i <= 13; ++i)
+            thirteen += "Socket,Room " + QByteArray::number(i) + ",10.0.0." + QByteArray::number(i) +
+                        ",Other,,,45:45:45:45:45:45\r\n";
+        Panel p(thirteen);
+        QCOMPARE(p.form().ListBox1->count(), 11);
+        QCOMPARE(p.f->fake.boxes.shown.size(), 2);
+        QCOMPARE(p.f->fake.boxes.shown[0].text, QStringLiteral("Bad Entry in botlist file at line 2"));
+        QCOMPARE(p.f->fake.boxes.shown[1].text,
+                 QStringLiteral("Too many QuorvelBots in botlist file: the list holds 11. The entries from line 14 on "
+                                "are not listed, and the next save of the list leaves them out of the file."));
+    }
+
     void passwordChangeForgetsTheOldPassword()
     {
         Panel p(threeRobots);
