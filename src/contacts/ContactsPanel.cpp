@@ -49,6 +49,24 @@ bool TForm2::loadQuorvelbot()
 
 void TForm2::reloadBotFile(int skipIndex)
 {
+    writeBotFile(skipIndex);
+    readBotFileBack();
+}
+
+bool TForm2::reloadBotFileOrSay(int skipIndex)
+{
+    try {
+        writeBotFile(skipIndex);
+    } catch (const LinkError &error) {
+        showBox(errorBox(QStringLiteral("The robot list could not be saved.\r\n") + errorText(error)));
+        return false;
+    }
+    readBotFileBack();
+    return true;
+}
+
+void TForm2::writeBotFile(int skipIndex)
+{
     QDir::setCurrent(applicationFolder);
     if (memorySlotPressed != 0) {
         QStringList numbers;
@@ -57,7 +75,6 @@ void TForm2::reloadBotFile(int skipIndex)
         robots.selectedContact().cameraMemoryText = numbers.join(u':');
     }
     robots.save(skipIndex);
-    readBotFileBack();
 }
 
 void TForm2::readBotFileBack()
@@ -110,11 +127,17 @@ void TForm2::delBotClick()
     const int index = ListBox1->currentRow();
     if (index < 0 || index >= contactList.count || !ListBox1->currentItem()->isSelected())
         return;
-    const RobotContact &robot = contactList.entries[size_t(index)];
+    // a copy: the list is read back before the robot's folder goes
+    const RobotContact robot = contactList.entries[size_t(index)];
     const BoxRequest question{QStringLiteral("Delete ") + robot.description + QStringLiteral(" from the list?"),
                               QApplication::applicationName(), BoxIcon::Question, BoxButtons::YesNo, BoxAnswer::No};
     if (BoxAnswer(showBox(question)) != BoxAnswer::Yes)
         return;
+    // a robot that stays in the list keeps its cloud configuration
+    if (!reloadBotFileOrSay(index))
+        return;
+    if (setupWizard)
+        setupWizard->robotDeleted(index);
     if (robot.controlPathKey == QLatin1String("QCloud")) {
         try {
             const RobotFolderRemoval removal = removeRobotFolder(applicationFolder, robot.description);
@@ -124,10 +147,6 @@ void TForm2::delBotClick()
             showMessage(errorText(error));
         }
     }
-    delete ListBox1->takeItem(index);
-    reloadBotFile(index);
-    if (setupWizard)
-        setupWizard->robotDeleted(index);
 }
 
 void TForm2::CheckBox1Click()

@@ -30,6 +30,7 @@ void TForm2::SignInClick()
         SignIn->setEnabled(true);
         return;
     }
+    const ContactList before = contactList;
     contactList.lastSelected = index + 1;
     RobotContact &chosen = robots.selectedContact();
     chosen.savedUserName = UserName->text();
@@ -37,7 +38,14 @@ void TForm2::SignInClick()
     // Credentials the list file cannot hold are saved empty, so the reload
     // leaves the typed texts in the fields and the login sends them whole.
     const bool forgotten = contactList.rememberMe && !credentialsFit(chosen);
-    reloadBotFile(-1);
+    if (!reloadBotFileOrSay(-1)) {
+        // the table as the file holds it: a later save must not store
+        // credentials that "Remember Me" was to keep out of the file
+        contactList = before;
+        link.statusBarDisplay(QString(), false);
+        SignIn->setEnabled(true);
+        return;
+    }
     if (forgotten)
         link.statusBarDisplay(QStringLiteral("Credentials not remembered: the list cannot store them"), true);
     link.signIn(UserName->text(), PassWord->text());

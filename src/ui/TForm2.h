@@ -277,6 +277,13 @@ private:
     // Reads the list back after a save; when it cannot, the controller must
     // end (mustEnd) and so must the operation that saved.
     void readBotFileBack();
+    // Writes the list, with the camera memories of the robot chosen last; a
+    // LinkError when the file cannot be written.
+    void writeBotFile(int skipIndex);
+    // reloadBotFile for Sign In and Delete, which go on only when the list
+    // was written: a list that cannot be written is said in a box, the file
+    // left as it was. False then.
+    bool reloadBotFileOrSay(int skipIndex);
 
     // views (ui/Views.cpp)
     void placeRightHandGroup(bool tableTop);

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "FormFixture.h"
 #include "RefusedOpens.h"
 
@@ -144,6 +145,26 @@ private slots:
         QCOMPARE(p.form().contactList.count, robotsLeft);
         QCOMPARE(p.file().count("\r\n"), robotsLeft + 1);
         QCOMPARE(p.form().contactList.entries[0].description, QStringLiteral("Lab bench"));
+    }
+
+    // A deletion the list file cannot take deletes nothing, the robot's
+    // cloud configuration included.
+    void deletingWhenTheListCannotBeWritten()
+    {
+        Panel p(threeRobots);
+        QVERIFY(QDir(p.dir.path()).mkpath("Data/Lab bench"));
+        p.form().ListBox1->setCurrentRow(0);
+        p.f->fake.boxes.answers = {BoxAnswer::Yes};
+        {
+            const FileSizeLimit full(16);
+            p.form().delBotClick();
+        }
+        QCOMPARE(p.f->fake.boxes.shown.size(), 2);
+        QVERIFY(p.f->fake.boxes.shown[1].text.startsWith(QLatin1String("The robot list could not be saved.\r\n")));
+        QCOMPARE(p.file(), threeRobots);
+        QCOMPARE(p.form().contactList.count, 3);
+        QCOMPARE(p.form().ListBox1->count(), 3);
+        QVERIFY(QDir(p.dir.filePath("Data/Lab bench")).exists());
     }
 
     void entriesBeyondTheListsCapacityAreSaid()

@@ -1,5 +1,7 @@
 // Signing in over the direct socket against a real name server and a real
 // WebSocket robot on loopback, and the link watch of the session.
+#include "FileHandleLimit.h"
+#include "FileSizeLimit.h"
 #include "RecordingRobot.h"
 #include "RefusedOpens.h"
 #include "SignInFixture.h"
@@ -204,6 +206,45 @@ private slots:
         QVERIFY(!s.form->link.linkState.pathSocket());
         QCOMPARE(s.boxTexts(), QStringList{"quorvelbot.ini file not found\r\nCheck to see Settings.ini exists and try "
                                            "again"});
+    }
+
+    // A robot list that cannot be written stops the sign-in with a box and
+    // gives Sign In back; nothing else changes.
+    void unwritableListGivesSignInBack_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else no file handles
+        QTest::newRow("a full disk") << true;
+        QTest::newRow("no file handles") << false;
+    }
+    void unwritableListGivesSignInBack()
+    {
+        QFETCH(bool, fullDisk);
+        SignIn s;
+        const QString list = s.home.filePath(QStringLiteral("quorvelbot.ini"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            std::optional<FileSizeLimit> full;
+            std::optional<FileHandleLimit> noHandles;
+            if (fullDisk)
+                full.emplace(16);
+            else
+                noHandles.emplace();
+            s.form->SignInClick();
+        }
+        QCOMPARE(s.boxTexts().size(), 1);
+        QVERIFY2(s.boxTexts()[0].startsWith("The robot list could not be saved.\r\nCould not write " + list),
+                 qPrintable(s.boxTexts()[0]));
+        QCOMPARE(s.fake.boxes.shown[0].icon, BoxIcon::Error);
+        QVERIFY(s.form->SignIn->isEnabled());
+        QVERIFY(s.form->statusBarLabel->text().isEmpty());
+        QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
+        QVERIFY(!s.form->link.linkState.pathSocket());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(s.form->contactList.entries[0].savedUserName.isEmpty()); // the table as the file holds it
     }
 
     void commaLocaleCannotReadTheVersion()
