@@ -354,6 +354,10 @@ void TOKRightDlg1::showPage(Page page)
 
 void TOKRightDlg1::pageShown(int index)
 {
+    // The Skype contacts are listed only for their page: hiding the tabs
+    // for the summary steps through it and must leave nothing behind.
+    if (index != SkypePage)
+        step3ShowTimer->stop();
     switch (index) {
     case Step1Page:
     case CredentialsPage:

@@ -401,10 +401,11 @@ private slots:
     {
         Setup s;
         s.form->ListBox1->setCurrentRow(1);
-        s.form->showBotInfo();
+        s.form->showBotInfo(); // the wizard's first showing
         TOKRightDlg1 &w = s.wizard();
         QVERIFY(w.isVisible());
         QCOMPARE(s.page(), int(TOKRightDlg1::SummaryPage));
+        QVERIFY(!w.step3ShowTimer->isActive()); // no Skype contacts are listed for the summary
         QVERIFY(s.tabShown(TOKRightDlg1::Step1Page));
         QVERIFY(!s.tabShown(TOKRightDlg1::CredentialsPage));
         QVERIFY(!s.tabShown(TOKRightDlg1::SkypePage));
