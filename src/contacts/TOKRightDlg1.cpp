@@ -277,7 +277,9 @@ void TOKRightDlg1::prepareForViewing(const RobotContact &entry)
 {
     for (const Page page : {Step1Page, CredentialsPage, SkypePage})
         showTab(page, false);
-    setupSummary->setEnabled(false);
+    // the summary is there to be read: its label takes no input anyway, and
+    // a disabled page greys it beyond reading
+    setupSummary->setEnabled(true);
     nextBtn->setEnabled(false);
     credentialsValidated = false;
     uNameEdit->clear();

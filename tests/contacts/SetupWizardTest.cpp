@@ -406,6 +406,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(s.page(), int(TOKRightDlg1::SummaryPage));
         QVERIFY(!w.step3ShowTimer->isActive()); // no Skype contacts are listed for the summary
+        QVERIFY(w.sumLabel->isEnabled());       // readable, not greyed
         QVERIFY(s.tabShown(TOKRightDlg1::Step1Page));
         QVERIFY(!s.tabShown(TOKRightDlg1::CredentialsPage));
         QVERIFY(!s.tabShown(TOKRightDlg1::SkypePage));
