@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SkypeClient.h"
 #include "ui/Artwork.h"
+#include "ui/AsteriskMask.h"
 #include "ui/Picture.h"
 
 #include <QComboBox>
@@ -137,7 +138,7 @@ QWidget *TOKRightDlg1::createCredentialsPage()
     column->addWidget(uNameEdit);
     column->addWidget(new QLabel(QStringLiteral("Password"), page));
     passEdit = named(new QLineEdit(page), "passEdit");
-    passEdit->setEchoMode(QLineEdit::Password);
+    maskWithAsterisks(passEdit);
     column->addWidget(passEdit);
     valButton = named(new QPushButton(QStringLiteral("Validate"), page), "valButton");
     valButton->setAutoDefault(false);

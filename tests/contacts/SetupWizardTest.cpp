@@ -623,6 +623,7 @@ private slots:
                                 QStringLiteral("QB1234")));
         s.wizard().uNameEdit->setText(userName);
         s.wizard().passEdit->setText(password);
+        QCOMPARE(s.wizard().passEdit->displayText(), QString(password.size(), u'*')); // as in the main window
         s.wizard().valButton->click();
         QCOMPARE(s.paths->cloud->written.size(), sent ? 1 : 0);
         QCOMPARE(s.boxTexts(), sent ? QStringList() : QStringList{"Enter user name and password before continuing"});
