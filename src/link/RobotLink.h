@@ -187,6 +187,8 @@ private:
     void signInSteps(const QString &userName, const QString &password);
     void avReminder();
     void endWebRtcCompanion();
+    // A held drag or stick lets go with the stops, the demands left at zero.
+    void letGoOfWheels();
     void cloudCompanionLine(const QString &line);
 
     // dispatcher steps (link/Dispatcher.cpp)

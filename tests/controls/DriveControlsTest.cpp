@@ -314,6 +314,8 @@ private slots:
         QTest::newRow("the command time-out") << "time-out";
         QTest::newRow("the End button") << "End";
         QTest::newRow("a restart") << "restart";
+        QTest::newRow("the robot's call failed") << "CALLFAILED";
+        QTest::newRow("the robot is busy") << "BUSY";
     }
     void aSessionEndingDuringADragLeavesTheWheelsStill()
     {
@@ -330,12 +332,17 @@ private slots:
             d.form().link.commandTimeOutTimerTimer();
         else if (end == "End")
             d.form().Disconnect->click();
-        else
+        else if (end == "restart")
             d.form().link.restart();
+        else
+            d.form().link.processIncomingData(end);
         QVERIFY(!d.form().padDragging);
         QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
         QCOMPARE(d.form().link.rightWheelDemand, 0.0f);
-        for (const QString &command : d.take())
+        // the release's stops leave first, while the path is still up
+        const QStringList sent = d.take();
+        QCOMPARE(sent.mid(0, 3), threeStops);
+        for (const QString &command : sent)
             QVERIFY2(!command.startsWith(u'L') || command == "L000R000", qPrintable(command));
 
         d.form().disableDriveView();
