@@ -122,7 +122,12 @@ bool RobotLink::closing()
         IdHTTP1->abandon();
         return false;
     }
-    // a goodbye on the session's path; the WebRTC companion is left running
+    // the stops of a held drag, then a goodbye on the session's path; the
+    // WebRTC companion is left running
+    try {
+        letGoOfWheels();
+    } catch (...) {
+    }
     try {
         if (linkState.pathCloud()) {
             sendViaQuorvelCloud(QStringLiteral("TERMINATE"));

@@ -353,6 +353,37 @@ private slots:
         QVERIFY(d.take().isEmpty());
     }
 
+    // Closing the window during a drag: the robot ignores commands after the
+    // goodbye, so the stops go before it.
+    void closingTheWindowDuringADragStopsFirst_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QStringList>("sent");
+        const QString stop = QStringLiteral("L000R000");
+        QTest::newRow("direct socket") << int(ControlPath::DirectSocket)
+                                       << QStringList{"0.000:" + stop, "0.000:" + stop, "0.000:" + stop, "0.000:Z"};
+        QTest::newRow("cloud") << int(ControlPath::CloudService)
+                               << QStringList{"0BEEF:" + stop, "0BEEF:" + stop, "0BEEF:" + stop, "0BEEF:TERMINATE"};
+        QTest::newRow("WebRTC") << int(ControlPath::WebRTC) << threeStops;
+    }
+    void closingTheWindowDuringADragStopsFirst()
+    {
+        Driving d;
+        QFETCH(int, path);
+        d.form().link.linkState.activePath = ControlPath(path);
+        d.form().link.linkState.cloudSessionId = 0xBEEF;
+        QTest::mousePress(d.form().Image1, Qt::LeftButton, {}, QPoint(110, 80));
+        QTest::mouseMove(d.form().Image1, QPoint(110, 0));
+        d.form().link.driveTick();
+        d.f.cloud->written.clear();
+        d.f.socket->written.clear();
+        d.f.webRtc->written.clear();
+
+        QVERIFY(d.form().close());
+        QTEST(d.f.sent(), "sent");
+        QVERIFY(!d.form().padDragging);
+    }
+
     void aHeldPadThatLosesThePointerStops_data()
     {
         QTest::addColumn<QString>("loss");

@@ -210,8 +210,8 @@ private slots:
         QTEST(f.sent(), "sent");
     }
 
-    // A stick held away from its centre through a restart: the robot hears
-    // the stops while the path is up.
+    // A stick held away from its centre through a restart or the window's
+    // close: the robot hears the stops while the path is up, before the goodbye.
     void aHeldStickStopsBeforeThePathGoes_data()
     {
         QTest::addColumn<QString>("end");
@@ -219,6 +219,7 @@ private slots:
         const QString stop = QStringLiteral("0.000:L000R000");
         QTest::newRow("the robot's call failed") << "CALLFAILED" << QStringList{stop, stop, stop};
         QTest::newRow("the robot is busy") << "BUSY" << QStringList{stop, stop, stop};
+        QTest::newRow("the window closes") << "close" << QStringList{stop, stop, stop, "0.000:Z"};
     }
     void aHeldStickStopsBeforeThePathGoes()
     {
@@ -232,7 +233,10 @@ private slots:
         f.socket->written.clear();
 
         QFETCH(QString, end);
-        f.link.processIncomingData(end);
+        if (end == "close")
+            QVERIFY(f.link.closing());
+        else
+            f.link.processIncomingData(end);
         QTEST(f.sent(), "sent");
         QCOMPARE(f.link.leftWheelDemand, 0.0f);
         QCOMPARE(f.link.rightWheelDemand, 0.0f);
