@@ -1,5 +1,6 @@
 #include "FakeWebServer.h"
 #include "FormFixture.h"
+#include "controls/JoystickDevice.h"
 #include "dialogs/TPagesDlg.h"
 
 #include <QCheckBox>
@@ -139,6 +140,28 @@ private slots:
         f.form->setWindowTitle(QStringLiteral("QuorvelBot Vindra")); // in a session
         f.fake.instance.knocked(QStringLiteral("QuorvelBot"));
         QVERIFY(f.form->isMinimized());
+    }
+
+    // Button 8 signs in from the start: the joystick is watched once the
+    // window is shown, not from the first session.
+    void theJoystickSignsInBeforeAnySession()
+    {
+        Home home(settings, twoRobots);
+        FormFixture f;
+        FakeJoystick controller(10, 2);
+        controller.state.axes.fill(32767);
+        f.fake.joysticks.attached << controller;
+        QVERIFY(!f.form->FormCreate());
+        QVERIFY(!f.form->JoystickDevice1); // nothing waits for it before the window shows
+        f.form->show();
+        QTRY_VERIFY(f.form->JoystickDevice1);
+        QVERIFY(f.form->JoystickDevice1->Active());
+
+        f.form->UserName->clear(); // a sign-in now stops at its first check
+        f.fake.joysticks.attached[0].state.buttons = 0x80;
+        f.form->JoystickDevice1->PollDevice();
+        QCOMPARE(f.fake.boxes.shown.size(), 1);
+        QCOMPARE(f.fake.boxes.shown[0].text, QStringLiteral("Enter a Username and Password before continuing"));
     }
 
     void delayedStepFindsTheInterpreter()
