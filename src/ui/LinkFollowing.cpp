@@ -103,6 +103,9 @@ void TForm2::showLinkSilence(qint64 seconds)
 
 void TForm2::showLinkAnswering()
 {
+    // no silence counted any more, also not the last session's; an echo's
+    // delay follows at once
+    connectionDelayLabel->setText(QStringLiteral("00.000s"));
     connectionDelayLabel->setToolTip(QStringLiteral("Roundtrip Connection Delay"));
     connectionDelayLabel->setPalette(QPalette());
 }
