@@ -30,7 +30,8 @@ private slots:
         QTest::newRow("the dead zone's corner") << QPointF(0.05, -0.05) << QPointF(0, -1) << true << true << 0 << 0;
         // at rest it wanders about its centre: nothing more is sent
         QTest::newRow("resting elsewhere") << QPointF(-0.02, 0.01) << QPointF(0.01, -0.04) << false << false << 0 << 0;
-        QTest::newRow("the first report, off the centre") << QPointF(0.01, 0.01) << QPointF(0, 0) << false << false << 0 << 0;
+        QTest::newRow("the first report, off the centre")
+            << QPointF(0.01, 0.01) << QPointF(0, 0) << false << false << 0 << 0;
         QTest::newRow("just beyond the dead zone") << QPointF(0, -0.06) << QPointF(0, 0) << true << false << 6 << 6;
         QTest::newRow("full forward from a resting stick")
             << QPointF(0, -1) << QPointF(0.01, -0.02) << true << false << 99 << 99;
