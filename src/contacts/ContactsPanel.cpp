@@ -23,8 +23,10 @@ bool TForm2::loadQuorvelbot()
         return false;
     }
     ListBox1->clear();
+    QStringList notices;
     for (const int line : badLines)
-        showMessage(QStringLiteral("Bad Entry in botlist file at line ") + QString::number(line));
+        notices << QStringLiteral("Bad Entry in botlist file at line ") + QString::number(line);
+    link.showNotices(notices);
     for (int i = 0; i < contactList.count; ++i)
         ListBox1->addItem(contactListText(contactList.entries[size_t(i)]));
 

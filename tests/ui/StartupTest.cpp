@@ -107,6 +107,32 @@ private slots:
         QCOMPARE(f.form->ListBox1->count(), 0);
     }
 
+    // Files full of bad lines: three boxes each, and a fourth that counts the
+    // rest, before the window shows.
+    void manyBadLinesAreCountedNotEachShown()
+    {
+        QByteArray settingsFile = settings;
+        QByteArray contactFile = "#LastSelected:1\r\n";
+        for (int i = 0; i < 5000; ++i) {
+            settingsFile += "no colon here\r\n";
+            contactFile += "not an entry\r\n";
+        }
+        Home home(settingsFile, contactFile);
+        FormFixture f;
+        QCOMPARE(f.form->FormCreate(), std::optional<int>());
+        const QList<BoxRequest> &shown = f.fake.boxes.shown;
+        QCOMPARE(shown.size(), 8);
+        const QString rest = QStringLiteral("\r\n\r\nThere are 4996 more messages like this one; they are not shown.");
+        QVERIFY(shown[2].text.startsWith(QLatin1String("Bad Entry in settings file at line ")));
+        QVERIFY2(shown[3].text.startsWith(QLatin1String("Bad Entry in settings file at line ")) &&
+                     shown[3].text.endsWith(rest),
+                 qPrintable(shown[3].text));
+        QVERIFY(shown[6].text.startsWith(QLatin1String("Bad Entry in botlist file at line ")));
+        QVERIFY2(shown[7].text.startsWith(QLatin1String("Bad Entry in botlist file at line ")) &&
+                     shown[7].text.endsWith(rest),
+                 qPrintable(shown[7].text));
+    }
+
     void aSecondControllerKnocksAndEnds()
     {
         Home home(settings, twoRobots);
