@@ -340,6 +340,61 @@ private slots:
         QVERIFY(controller.waitForFinished(10000));
     }
 
+    // A sign-in the robot calls off under a held pad: the path goes down, but
+    // not before the stops have reached the robot.
+    void theRobotsCallFailedUnderAHeldPad()
+    {
+        SimulatorSession session;
+        session.signIn();
+        if (QTest::currentTestFailed())
+            return;
+        const Desktop &desktop = session.desktop;
+        SimulatorProcess &sim = session.sim;
+
+        const qsizetype beforeDrag = sim.log().size();
+        dragOnPad(desktop, session.driving, QPoint(0, -60)); // straight ahead, and held
+        static const QRegularExpression forward(QStringLiteral("^L1\\d\\dR1\\d\\d$"));
+        QVERIFY2(QTest::qWaitFor([&] { return !wheelCommands(sim.log(), beforeDrag).filter(forward).isEmpty(); }, 3000),
+                 qPrintable(sim.log()));
+
+        sim.command(QStringLiteral("send CALLFAILED"));
+        QVERIFY2(sim.waitForLog(QStringLiteral(" > CALLFAILED\n"), 3000, beforeDrag), qPrintable(sim.log()));
+        const qsizetype callFailed = sim.log().indexOf(QStringLiteral(" > CALLFAILED\n"), beforeDrag);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return wheelCommands(sim.log(), callFailed).contains(QStringLiteral("L000R000")); }, 3000),
+                 qPrintable(sim.log().mid(beforeDrag)));
+        desktop.button(false);
+        QVERIFY(desktop.closeWindow(session.window));
+        QVERIFY(session.controller.waitForFinished(10000));
+    }
+
+    // The window closed under a held pad: the robot ignores commands after the
+    // goodbye, so the stops reach it first.
+    void closingTheWindowUnderAHeldPad()
+    {
+        SimulatorSession session;
+        session.signIn();
+        if (QTest::currentTestFailed())
+            return;
+        const Desktop &desktop = session.desktop;
+        SimulatorProcess &sim = session.sim;
+
+        const qsizetype beforeDrag = sim.log().size();
+        dragOnPad(desktop, session.driving, QPoint(0, -60)); // straight ahead, and held
+        static const QRegularExpression forward(QStringLiteral("^L1\\d\\dR1\\d\\d$"));
+        QVERIFY2(QTest::qWaitFor([&] { return !wheelCommands(sim.log(), beforeDrag).filter(forward).isEmpty(); }, 3000),
+                 qPrintable(sim.log()));
+
+        QVERIFY(desktop.closeWindow(session.driving));
+        QVERIFY(session.controller.waitForFinished(10000));
+        desktop.button(false);
+        QVERIFY2(sim.waitForLog(QStringLiteral(" < Z"), 5000, beforeDrag), qPrintable(sim.log().mid(beforeDrag)));
+        const qsizetype goodbye = sim.log().indexOf(QStringLiteral(" < Z"), beforeDrag);
+        const QStringList beforeGoodbye = wheelCommands(sim.log().left(goodbye), beforeDrag);
+        QVERIFY2(!beforeGoodbye.isEmpty() && beforeGoodbye.last() == QLatin1String("L000R000"),
+                 qPrintable(sim.log().mid(beforeDrag)));
+    }
+
     void aboutShowsTheSimulatorsConfiguration()
     {
         SimulatorSession session;
