@@ -66,6 +66,17 @@ struct RawRobot {
     }
 };
 
+const QUrl RobotAddress(QStringLiteral("ws://127.0.0.1:9000/"));
+
+// The link's own WebSocket, signing in, connected to the robot.
+void connectToTheRobot(LinkFixture &f)
+{
+    f.link.linkState.activePath = ControlPath::DirectSocket;
+    f.link.linkState.loginRequested = true;
+    f.link.directSocket().open(RobotAddress);
+    QTRY_VERIFY(f.link.directSocket().isConnected());
+}
+
 } // namespace
 
 class BadPeersTest : public QObject {
@@ -86,11 +97,8 @@ private slots:
         RawRobot robot;
         QVERIFY(robot.listen());
         LinkFixture f(true);
-        f.link.linkState.activePath = ControlPath::DirectSocket;
-        f.link.linkState.loginRequested = true;
         f.link.linkState.sessionOpen = true;
-        f.link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:9000/")));
-        QTRY_VERIFY(f.link.directSocket().isConnected());
+        connectToTheRobot(f);
 
         QFETCH(int, opcode);
         QFETCH(QByteArray, payload);
@@ -115,17 +123,13 @@ private slots:
         RawRobot robot;
         QVERIFY(robot.listen());
         LinkFixture f(true);
-        f.link.linkState.activePath = ControlPath::DirectSocket;
-        f.link.linkState.loginRequested = true;
-        const QUrl robotAddress(QStringLiteral("ws://127.0.0.1:9000/"));
-        f.link.directSocket().open(robotAddress);
-        QTRY_VERIFY(f.link.directSocket().isConnected());
+        connectToTheRobot(f);
         robot.sendFrame(0x1, "B\xff\xfe");
         QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
         QVERIFY2(f.link.statusLine.text().contains(QLatin1String("UTF-8")), qPrintable(f.link.statusLine.text()));
 
         QTcpSocket *first = robot.peer;
-        f.link.directSocket().open(robotAddress);
+        f.link.directSocket().open(RobotAddress);
         QTRY_VERIFY(robot.peer != first && robot.upgraded);
         QTRY_VERIFY(f.link.directSocket().isConnected());
         QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logging in to the Robot now"));
