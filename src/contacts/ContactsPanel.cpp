@@ -25,8 +25,10 @@ bool TForm2::loadQuorvelbot()
         return false;
     }
     ListBox1->clear();
+    QStringList notices;
     for (const int line : badLines)
-        showMessage(QStringLiteral("Bad Entry in botlist file at line ") + QString::number(line));
+        notices << QStringLiteral("Bad Entry in botlist file at line ") + QString::number(line);
+    link.showNotices(notices);
     if (firstEntryLeftOut > 0)
         showMessage(QStringLiteral("Too many QuorvelBots in botlist file: the list holds %1. The entries from line %2 "
                                    "on are not listed, and the next save of the list leaves them out of the file.")

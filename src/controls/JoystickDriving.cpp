@@ -1,14 +1,27 @@
 #include "controls/JoystickDriving.h"
 
+#include <cmath>
+
+namespace {
+
+bool withinDeadZone(double x, double y)
+{
+    return std::abs(x) <= StickDeadZone && std::abs(y) <= StickDeadZone;
+}
+
+} // namespace
+
 StickDrive stickDrive(double x, double y, double lastX, double lastY, int padSensitivity)
 {
-    // A held stick is reported again and again with the same position.
-    if (x == lastX && y == lastY)
+    const bool centred = withinDeadZone(x, y);
+    // A held stick is reported again and again with the same position, and a
+    // resting one wanders about its centre.
+    if ((x == lastX && y == lastY) || (centred && withinDeadZone(lastX, lastY)))
         return {};
     StickDrive drive;
     drive.acted = true;
-    drive.padPoint = joystickPadPoint(x, y);
-    drive.stops = drive.padPoint == QPoint(110, 80);
+    drive.padPoint = centred ? joystickPadPoint(0, 0) : joystickPadPoint(x, y);
+    drive.stops = centred;
     drive.demands = padToWheels(drive.padPoint.x(), drive.padPoint.y(), 1.0, padSensitivity);
     return drive;
 }

@@ -7,11 +7,16 @@
 
 // What the main window makes of the game controller's events.
 
+// A stick at rest need not read its centre exactly (a worn one rests a
+// little off it): within this share of its travel from the centre to either
+// end, on both axes, the stick counts as centred.
+constexpr double StickDeadZone = 0.05;
+
 // The result of one move of the stick, given the position last acted on.
 struct StickDrive {
-    bool acted = false; // false: the position repeats the last one, nothing changes
+    bool acted = false; // false: the position counts as the last one, nothing changes
     QPoint padPoint;    // on the unscaled pad (joystickPadPoint)
-    bool stops = false; // the stick is at the pad's centre: the double stop goes out
+    bool stops = false; // the stick counts as centred: the double stop goes out
     WheelDemands demands;
 };
 StickDrive stickDrive(double x, double y, double lastX, double lastY, int padSensitivity);

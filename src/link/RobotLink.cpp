@@ -79,6 +79,33 @@ RobotSocket &RobotLink::directSocket()
 
 int RobotLink::showBox(const BoxRequest &request)
 {
+    if (request.buttons != BoxButtons::Ok) {
+        repeatedNotices.questionShown();
+        return showBoxNow(request);
+    }
+    return showNotice(request, RepeatedNotices::UnknownCount);
+}
+
+void RobotLink::showNotices(const QStringList &texts)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        showNotice({texts[i], QCoreApplication::applicationName()}, int(texts.size() - 1 - i));
+}
+
+int RobotLink::showNotice(const BoxRequest &request, int moreAlike)
+{
+    const std::optional<QString> text = repeatedNotices.pass(request.text, platform.clock->tickMsecs(), moreAlike);
+    if (!text)
+        return int(BoxAnswer::Ok);
+    BoxRequest notice = request;
+    notice.text = *text;
+    const int answer = showBoxNow(notice);
+    repeatedNotices.closed(platform.clock->tickMsecs());
+    return answer;
+}
+
+int RobotLink::showBoxNow(const BoxRequest &request)
+{
     return boxOwner ? boxOwner(request) : int(platform.boxes->show(nullptr, request));
 }
 

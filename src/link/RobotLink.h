@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "controls/CameraMemory.h"
 #include "link/LinkState.h"
+#include "link/RepeatedNotices.h"
 #include "link/ReportDecoding.h"
 #include "link/StatusLine.h"
 #include "platform/Platform.h"
@@ -75,11 +77,15 @@ public:
     std::unique_ptr<CompanionLineServer> IdTCPServer1; // the cloud companion's lines
 
     // Shows a box and returns the operator's answer; the window puts itself
-    // in as the boxes' owner. Without one the boxes have none.
+    // in as the boxes' owner. Without one the boxes have none. Every box of
+    // the controller's window goes through showBox, where plain notices that
+    // repeat are folded (RepeatedNotices).
     std::function<int(const BoxRequest &)> boxOwner;
     int showBox(const BoxRequest &request);
     // A plain box with only the text and OK.
     void showMessage(const QString &text);
+    // Plain notices alike, one after the other (a file's bad lines).
+    void showNotices(const QStringList &texts);
 
     // --- send path (link/SendPath.cpp) ---
     void sendData(const QString &text, int checkCall);
@@ -187,6 +193,10 @@ private:
     void signInSteps(const QString &userName, const QString &password);
     void avReminder();
     void endWebRtcCompanion();
+    int showNotice(const BoxRequest &request, int moreAlike);
+    int showBoxNow(const BoxRequest &request);
+    // A held drag or stick lets go with the stops, the demands left at zero.
+    void letGoOfWheels();
     void cloudCompanionLine(const QString &line);
 
     // dispatcher steps (link/Dispatcher.cpp)
@@ -214,6 +224,7 @@ private:
     void showLinkAnswering();
 
     QString logFile;
+    RepeatedNotices repeatedNotices;
     StartedProgram webRtcCompanion;
     std::unique_ptr<CloudTransport> cloudSender;
     std::unique_ptr<RobotSocket> webSocketClient; // see directSocket()

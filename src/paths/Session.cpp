@@ -15,10 +15,21 @@ namespace {
 constexpr int GoodbyePauseMs = 500;
 } // namespace
 
+void RobotLink::letGoOfWheels()
+{
+    emit drivePointerLost(); // a held drag ends as its release does, with the stops
+    if (leftWheelDemand != 0 || rightWheelDemand != 0) {
+        // a stick held away from its centre
+        leftWheelDemand = rightWheelDemand = 0;
+        sendStops(QStringLiteral("Send Error mouse up"));
+    }
+}
+
 void RobotLink::restart()
 {
-    // whatever ends the session, the next one starts still
-    leftWheelDemand = rightWheelDemand = 0;
+    // The robot hears the stops while the path is still up; whatever ends
+    // the session, the next one starts still.
+    letGoOfWheels();
     emit wheelsReleased();
     LinkState &s = linkState;
     s.sessionOpen = false;
@@ -45,7 +56,7 @@ void RobotLink::endSession()
     linkState.sessionOpen = false;
     Timer1->stop();
     commandTimeOutTimer->stop();
-    emit drivePointerLost(); // a drag held through the end stops the robot before the goodbye
+    letGoOfWheels(); // the stops leave before the goodbye
     try {
         if (robots.selectedContact().conferencingPeer != QLatin1String("Other"))
             hangUpCall();
@@ -111,7 +122,12 @@ bool RobotLink::closing()
         IdHTTP1->abandon();
         return false;
     }
-    // a goodbye on the session's path; the WebRTC companion is left running
+    // the stops of a held drag, then a goodbye on the session's path; the
+    // WebRTC companion is left running
+    try {
+        letGoOfWheels();
+    } catch (...) {
+    }
     try {
         if (linkState.pathCloud()) {
             sendViaQuorvelCloud(QStringLiteral("TERMINATE"));

@@ -12,8 +12,10 @@ bool TForm2::Importsettings()
         showBox(errorBox(QStringLiteral("Settings.ini file not found")));
         return false;
     }
+    QStringList notices;
     for (const int line : badLines)
-        showMessage(QStringLiteral("Bad Entry in settings file at line ") + QString::number(line));
+        notices << QStringLiteral("Bad Entry in settings file at line ") + QString::number(line);
+    link.showNotices(notices);
     return true;
 }
 

@@ -19,7 +19,10 @@
 
 void TForm2::followLink()
 {
-    link.boxOwner = [this](const BoxRequest &request) { return showBox(request); };
+    link.boxOwner = [this](const BoxRequest &request) {
+        padPointerLost(); // the box takes the pointer from a held drag
+        return int(platform.boxes->show(this, request));
+    };
     connect(&link.statusLine, &StatusLine::changed, statusBarLabel, &QLabel::setText);
     connect(&link, &RobotLink::signInReady, this, [this] {
         SignIn->setText(QStringLiteral("Sign In"));
@@ -103,6 +106,9 @@ void TForm2::showLinkSilence(qint64 seconds)
 
 void TForm2::showLinkAnswering()
 {
+    // no silence counted any more, also not the last session's; an echo's
+    // delay follows at once
+    connectionDelayLabel->setText(QStringLiteral("00.000s"));
     connectionDelayLabel->setToolTip(QStringLiteral("Roundtrip Connection Delay"));
     connectionDelayLabel->setPalette(QPalette());
 }

@@ -1,6 +1,6 @@
 // The controller's start: one instance only, the files read, the sign-in
-// view laid out before the window is first shown, and half a second later
-// the delayed step.
+// view laid out before the window is first shown, the joystick watched once
+// it is, and half a second later the delayed step.
 #include "ui/TForm2.h"
 
 #include "dialogs/TPagesDlg.h"
@@ -65,6 +65,12 @@ std::optional<int> TForm2::FormCreate()
         memory.tilt = 45;
     centreOnScreen();
     LoginTimer->start();
+    // The joystick's button 8 signs in, so the joystick is watched from the
+    // start; queued, SDL loads once the window has been shown.
+    QTimer::singleShot(0, this, [this] {
+        if (!JoystickDevice1)
+            createJoystick();
+    });
     return std::nullopt;
 }
 

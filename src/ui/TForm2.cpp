@@ -84,8 +84,7 @@ TForm2::~TForm2()
 
 int TForm2::showBox(const BoxRequest &request)
 {
-    padPointerLost();
-    return int(platform.boxes->show(this, request));
+    return link.showBox(request); // the link shows it, owned by this window
 }
 
 void TForm2::showMessage(const QString &text)

@@ -76,7 +76,7 @@ public:
     QTimer *mTimer;                   // camera memory hold
     QTimer *userTimer;                // waits for the user list
     QTimer *LoginTimer;               // the delayed start-up step
-    TJoystickDevice *JoystickDevice1 = nullptr; // the game controller, from the first drive view on
+    TJoystickDevice *JoystickDevice1 = nullptr; // the game controller, from the window's first showing on
 
 
     // --- sign-in area ---

@@ -314,6 +314,8 @@ private slots:
         QTest::newRow("the command time-out") << "time-out";
         QTest::newRow("the End button") << "End";
         QTest::newRow("a restart") << "restart";
+        QTest::newRow("the robot's call failed") << "CALLFAILED";
+        QTest::newRow("the robot is busy") << "BUSY";
     }
     void aSessionEndingDuringADragLeavesTheWheelsStill()
     {
@@ -330,12 +332,17 @@ private slots:
             d.form().link.commandTimeOutTimerTimer();
         else if (end == "End")
             d.form().Disconnect->click();
-        else
+        else if (end == "restart")
             d.form().link.restart();
+        else
+            d.form().link.processIncomingData(end);
         QVERIFY(!d.form().padDragging);
         QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
         QCOMPARE(d.form().link.rightWheelDemand, 0.0f);
-        for (const QString &command : d.take())
+        // the release's stops leave first, while the path is still up
+        const QStringList sent = d.take();
+        QCOMPARE(sent.mid(0, 3), threeStops);
+        for (const QString &command : sent)
             QVERIFY2(!command.startsWith(u'L') || command == "L000R000", qPrintable(command));
 
         d.form().disableDriveView();
@@ -344,6 +351,37 @@ private slots:
         d.form().link.driveTick();
         d.form().link.driveTick();
         QVERIFY(d.take().isEmpty());
+    }
+
+    // Closing the window during a drag: the robot ignores commands after the
+    // goodbye, so the stops go before it.
+    void closingTheWindowDuringADragStopsFirst_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QStringList>("sent");
+        const QString stop = QStringLiteral("L000R000");
+        QTest::newRow("direct socket") << int(ControlPath::DirectSocket)
+                                       << QStringList{"0.000:" + stop, "0.000:" + stop, "0.000:" + stop, "0.000:Z"};
+        QTest::newRow("cloud") << int(ControlPath::CloudService)
+                               << QStringList{"0BEEF:" + stop, "0BEEF:" + stop, "0BEEF:" + stop, "0BEEF:TERMINATE"};
+        QTest::newRow("WebRTC") << int(ControlPath::WebRTC) << threeStops;
+    }
+    void closingTheWindowDuringADragStopsFirst()
+    {
+        Driving d;
+        QFETCH(int, path);
+        d.form().link.linkState.activePath = ControlPath(path);
+        d.form().link.linkState.cloudSessionId = 0xBEEF;
+        QTest::mousePress(d.form().Image1, Qt::LeftButton, {}, QPoint(110, 80));
+        QTest::mouseMove(d.form().Image1, QPoint(110, 0));
+        d.form().link.driveTick();
+        d.f.cloud->written.clear();
+        d.f.socket->written.clear();
+        d.f.webRtc->written.clear();
+
+        QVERIFY(d.form().close());
+        QTEST(d.f.sent(), "sent");
+        QVERIFY(!d.form().padDragging);
     }
 
     void aHeldPadThatLosesThePointerStops_data()

@@ -68,10 +68,14 @@ private slots:
         QTest::newRow("full forward") << 0.0 << -1.0 << QStringList{"L199R199"};
         QTest::newRow("full right at the centre line") << 1.0 << 0.0 << QStringList{"L150R050"};
         QTest::newRow("within half a pixel: centred") << 0.004 << 0.0 << doubleStop;
+        // a worn stick resting off its centre stops the robot, and then the
+        // tick sends nothing
+        QTest::newRow("resting a little off the centre") << -0.02 << -0.04 << doubleStop;
     }
     void theStickDrivesThroughTheTick()
     {
         StickDriving d;
+        d.stick(0.5, -0.5); // from a deflection
         QFETCH(double, x);
         QFETCH(double, y);
         d.stick(x, y);

@@ -17,12 +17,24 @@ private slots:
         QTest::addColumn<int>("right");
         QTest::newRow("first report at rest") << QPointF(0, 0) << QPointF(0, 0) << false << false << 0 << 0;
         QTest::newRow("held still") << QPointF(0.5, -0.5) << QPointF(0.5, -0.5) << false << false << 0 << 0;
-        QTest::newRow("0.004 counts as centred") << QPointF(0.004, 0) << QPointF(0, 0) << true << true << 0 << 0;
+        QTest::newRow("0.004 counts as centred") << QPointF(0.004, 0) << QPointF(0.5, -0.5) << true << true << 0 << 0;
         QTest::newRow("back to rest after forward") << QPointF(0, 0) << QPointF(0, -1) << true << true << 0 << 0;
         QTest::newRow("full forward") << QPointF(0, -1) << QPointF(0, 0) << true << false << 99 << 99;
         QTest::newRow("full right") << QPointF(1, 0) << QPointF(0, 0) << true << false << 50 << -50;
-        // 0.6 px off the centre is a pixel, not the centre: demands 0, no stop.
-        QTest::newRow("just off the centre") << QPointF(0.0055, 0) << QPointF(0, 0) << true << false << 0 << 0;
+        // A worn stick rests a few hundred of its 32767 units off the centre;
+        // unchecked these gave L001R001, L004R004 and L003R005 for ever.
+        QTest::newRow("resting a little forward") << QPointF(0, -0.012) << QPointF(0, -1) << true << true << 0 << 0;
+        QTest::newRow("resting further forward") << QPointF(0, -0.04) << QPointF(0, -1) << true << true << 0 << 0;
+        QTest::newRow("resting forward and left")
+            << QPointF(-0.02, -0.04) << QPointF(0.5, -0.5) << true << true << 0 << 0;
+        QTest::newRow("the dead zone's corner") << QPointF(0.05, -0.05) << QPointF(0, -1) << true << true << 0 << 0;
+        // at rest it wanders about its centre: nothing more is sent
+        QTest::newRow("resting elsewhere") << QPointF(-0.02, 0.01) << QPointF(0.01, -0.04) << false << false << 0 << 0;
+        QTest::newRow("the first report, off the centre")
+            << QPointF(0.01, 0.01) << QPointF(0, 0) << false << false << 0 << 0;
+        QTest::newRow("just beyond the dead zone") << QPointF(0, -0.06) << QPointF(0, 0) << true << false << 6 << 6;
+        QTest::newRow("full forward from a resting stick")
+            << QPointF(0, -1) << QPointF(0.01, -0.02) << true << false << 99 << 99;
     }
     void stick()
     {

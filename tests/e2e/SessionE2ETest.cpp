@@ -78,6 +78,21 @@ struct SimulatorSession {
         QVERIFY2(!driving.isEmpty(), qPrintable(sim.log()));
     }
 
+    // Signs in and holds the pad straight ahead until the simulator has a
+    // forward wheel command; beforeDrag is where its log stood before the drag.
+    qsizetype beforeDrag = 0;
+    void signInAndHoldThePadAhead()
+    {
+        signIn();
+        if (QTest::currentTestFailed())
+            return;
+        beforeDrag = sim.log().size();
+        dragOnPad(desktop, driving, QPoint(0, -60));
+        static const QRegularExpression forward(QStringLiteral("^L1\\d\\dR1\\d\\d$"));
+        QVERIFY2(QTest::qWaitFor([&] { return !wheelCommands(sim.log(), beforeDrag).filter(forward).isEmpty(); }, 3000),
+                 qPrintable(sim.log()));
+    }
+
     // Ends the session, signs in again as user with password (typed over
     // what the fields hold), then ends that session too and closes the window.
     void endAndSignInAgain(const QString &user, const QString &password)
@@ -295,20 +310,14 @@ private slots:
     void theRobotsGoodbyeUnderAHeldPad()
     {
         SimulatorSession session;
-        session.signIn();
+        session.signInAndHoldThePadAhead(); // straight ahead, and held
         if (QTest::currentTestFailed())
             return;
         const Desktop &desktop = session.desktop;
         SimulatorProcess &sim = session.sim;
         QProcess &controller = session.controller;
         const QString &window = session.window;
-        const QString &driving = session.driving;
-
-        const qsizetype beforeDrag = sim.log().size();
-        dragOnPad(desktop, driving, QPoint(0, -60)); // straight ahead, and held
-        static const QRegularExpression forward(QStringLiteral("^L1\\d\\dR1\\d\\d$"));
-        QVERIFY2(QTest::qWaitFor([&] { return !wheelCommands(sim.log(), beforeDrag).filter(forward).isEmpty(); }, 3000),
-                 qPrintable(sim.log()));
+        const qsizetype beforeDrag = session.beforeDrag;
 
         sim.command(QStringLiteral("say-z"));
         QVERIFY2(sim.waitForLog(QStringLiteral(" > Z\n"), 3000, beforeDrag), qPrintable(sim.log()));
@@ -338,6 +347,41 @@ private slots:
         QVERIFY2(sim.waitForLog(QStringLiteral(" < Z"), 5000, beforeEnd), qPrintable(sim.log()));
         QVERIFY(desktop.closeWindow(window));
         QVERIFY(controller.waitForFinished(10000));
+    }
+
+    // However a session ends under a held pad, the stops reach the robot
+    // while it still listens: before the goodbye "Z" (it ignores what comes
+    // after) or before the connection goes.
+    void aSessionEndingUnderAHeldPadStopsTheRobotFirst_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the robot's call failed") << "CALLFAILED";
+        QTest::newRow("the window is closed") << "close";
+    }
+    void aSessionEndingUnderAHeldPadStopsTheRobotFirst()
+    {
+        SimulatorSession session;
+        session.signInAndHoldThePadAhead();
+        if (QTest::currentTestFailed())
+            return;
+        SimulatorProcess &sim = session.sim;
+
+        QFETCH(QString, end);
+        if (end == "close")
+            QVERIFY(session.desktop.closeWindow(session.driving));
+        else
+            sim.command(QStringLiteral("send CALLFAILED"));
+        static const QRegularExpression deaf(QStringLiteral("#\\d+ (< Z|disconnected)\n"));
+        QVERIFY2(QTest::qWaitFor([&] { return sim.log().indexOf(deaf, session.beforeDrag) >= 0; }, 5000),
+                 qPrintable(sim.log().mid(session.beforeDrag)));
+        const QStringList heard =
+            wheelCommands(sim.log().left(sim.log().indexOf(deaf, session.beforeDrag)), session.beforeDrag);
+        QVERIFY2(heard.last() == QLatin1String("L000R000"), qPrintable(sim.log().mid(session.beforeDrag)));
+
+        session.desktop.button(false);
+        if (end != "close")
+            QVERIFY(session.desktop.closeWindow(session.window));
+        QTRY_COMPARE_WITH_TIMEOUT(session.controller.state(), QProcess::NotRunning, 10000);
     }
 
     void aboutShowsTheSimulatorsConfiguration()

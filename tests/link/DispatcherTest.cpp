@@ -423,6 +423,33 @@ private slots:
         QVERIFY(f.sent().isEmpty());
     }
 
+    // A robot repeating itself: three boxes, a fourth that says the rest are
+    // not shown, then none. A question is never held back, and ends the run.
+    void aFloodOfNoticesIsFolded()
+    {
+        LinkFixture f;
+        f.selectRobot();
+        for (int i = 0; i < 3000; ++i)
+            f.link.processIncomingData(QStringLiteral("CONNEND:1"));
+        const QString text =
+            QStringLiteral("Connection to QuorvelBot Communications Service failed/ended with Error Code 1");
+        QCOMPARE(f.fake.boxes.shown.size(), 4);
+        QCOMPARE(f.fake.boxes.shown[2].text, text);
+        QCOMPARE(f.fake.boxes.shown[3].text, text + "\r\n\r\nMore messages like this one are not shown.");
+        QCOMPARE(f.fake.boxes.shown[3].icon, BoxIcon::Warning);
+
+        const BoxRequest question{QStringLiteral("Add the robot?"), QStringLiteral("Confirm"), BoxIcon::Question,
+                                  BoxButtons::YesNo};
+        f.fake.boxes.answers = {BoxAnswer::No, BoxAnswer::No, BoxAnswer::No, BoxAnswer::No, BoxAnswer::Yes};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.link.showBox(question), int(BoxAnswer::No));
+        QCOMPARE(f.link.showBox(question), int(BoxAnswer::Yes));
+        QCOMPARE(f.fake.boxes.shown.size(), 9);
+        f.link.processIncomingData(QStringLiteral("CONNEND:1"));
+        QCOMPARE(f.fake.boxes.shown.size(), 10);
+        QCOMPARE(f.fake.boxes.shown[9].text, text);
+    }
+
     void cloudServiceReachedTheRobot()
     {
         LinkFixture f;

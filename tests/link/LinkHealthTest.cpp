@@ -116,6 +116,29 @@ private slots:
         QCOMPARE(f.form->connectionDelayLabel->toolTip(), QStringLiteral("Roundtrip Connection Delay"));
     }
 
+    void theNextSessionStartsWithoutTheLastOnesSilence()
+    {
+        FormFixture f;
+        f.selectRobot();
+        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        f.form->driveViewShown = true;
+        f.form->disableDriveView();
+        f.form->enableDriveView();
+        f.fake.clock.now = 1393675200045;
+        f.form->link.linkState.lastPingTime = f.fake.clock.now - 5000;
+        f.form->link.Timer1Timer();
+        f.fake.clock.now += 8000;
+        f.form->link.Timer1Timer(); // the first ping still unanswered
+        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("8 s"));
+        f.form->link.commandTimeOutTimerTimer();
+
+        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        f.form->enableDriveView();
+        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("00.000s"));
+        QVERIFY(f.form->connectionDelayLabel->palette().color(QPalette::WindowText) != QColor(Qt::red));
+        QCOMPARE(f.form->connectionDelayLabel->toolTip(), QStringLiteral("Roundtrip Connection Delay"));
+    }
+
     void silenceEndsTheSession()
     {
         FormFixture f;

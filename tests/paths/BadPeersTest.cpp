@@ -27,6 +27,8 @@ struct RawRobot {
     {
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             peer = server.nextPendingConnection();
+            request.clear();
+            upgraded = false;
             QObject::connect(peer, &QTcpSocket::readyRead, [this] { answerHandshake(); });
         });
         return server.listen(QHostAddress::LocalHost, 9000);
@@ -64,6 +66,17 @@ struct RawRobot {
     }
 };
 
+const QUrl RobotAddress(QStringLiteral("ws://127.0.0.1:9000/"));
+
+// The link's own WebSocket, signing in, connected to the robot.
+void connectToTheRobot(LinkFixture &f)
+{
+    f.link.linkState.activePath = ControlPath::DirectSocket;
+    f.link.linkState.loginRequested = true;
+    f.link.directSocket().open(RobotAddress);
+    QTRY_VERIFY(f.link.directSocket().isConnected());
+}
+
 } // namespace
 
 class BadPeersTest : public QObject {
@@ -84,11 +97,8 @@ private slots:
         RawRobot robot;
         QVERIFY(robot.listen());
         LinkFixture f(true);
-        f.link.linkState.activePath = ControlPath::DirectSocket;
-        f.link.linkState.loginRequested = true;
         f.link.linkState.sessionOpen = true;
-        f.link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:9000/")));
-        QTRY_VERIFY(f.link.directSocket().isConnected());
+        connectToTheRobot(f);
 
         QFETCH(int, opcode);
         QFETCH(QByteArray, payload);
@@ -104,6 +114,28 @@ private slots:
                      qPrintable(f.link.statusLine.text()));
             QVERIFY(f.link.linkState.robotSerialNumber.isEmpty());
         }
+    }
+
+    // A close reason belongs to its connection: the next connection, dropped
+    // without one, does not show the last one's.
+    void aCloseReasonIsOnlyItsConnections()
+    {
+        RawRobot robot;
+        QVERIFY(robot.listen());
+        LinkFixture f(true);
+        connectToTheRobot(f);
+        robot.sendFrame(0x1, "B\xff\xfe");
+        QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
+        QVERIFY2(f.link.statusLine.text().contains(QLatin1String("UTF-8")), qPrintable(f.link.statusLine.text()));
+
+        QTcpSocket *first = robot.peer;
+        f.link.directSocket().open(RobotAddress);
+        QTRY_VERIFY(robot.peer != first && robot.upgraded);
+        QTRY_VERIFY(f.link.directSocket().isConnected());
+        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logging in to the Robot now"));
+        robot.peer->abort(); // gone without a closing handshake
+        QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
+        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logging in to the Robot now"));
     }
 
     void companionFloodAndOversize()

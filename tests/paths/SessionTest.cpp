@@ -210,6 +210,38 @@ private slots:
         QTEST(f.sent(), "sent");
     }
 
+    // A stick held away from its centre through a restart or the window's
+    // close: the robot hears the stops while the path is up, before the goodbye.
+    void aHeldStickStopsBeforeThePathGoes_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("sent");
+        const QString stop = QStringLiteral("0.000:L000R000");
+        QTest::newRow("the robot's call failed") << "CALLFAILED" << QStringList{stop, stop, stop};
+        QTest::newRow("the robot is busy") << "BUSY" << QStringList{stop, stop, stop};
+        QTest::newRow("the window closes") << "close" << QStringList{stop, stop, stop, "0.000:Z"};
+    }
+    void aHeldStickStopsBeforeThePathGoes()
+    {
+        LinkFixture f;
+        f.selectRobot();
+        f.link.linkState.activePath = ControlPath::DirectSocket;
+        f.link.linkState.sessionOpen = true;
+        f.link.leftWheelDemand = f.link.rightWheelDemand = 99; // full forward
+        f.link.driveTick();
+        QCOMPARE(f.sent(), QStringList{"0.000:L199R199"});
+        f.socket->written.clear();
+
+        QFETCH(QString, end);
+        if (end == "close")
+            QVERIFY(f.link.closing());
+        else
+            f.link.processIncomingData(end);
+        QTEST(f.sent(), "sent");
+        QCOMPARE(f.link.leftWheelDemand, 0.0f);
+        QCOMPARE(f.link.rightWheelDemand, 0.0f);
+    }
+
     void closingWhileTheNameServerWaits_data()
     {
         QTest::addColumn<QByteArray>("unanswered");

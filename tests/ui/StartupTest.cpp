@@ -1,5 +1,6 @@
 #include "FakeWebServer.h"
 #include "FormFixture.h"
+#include "controls/JoystickDevice.h"
 #include "dialogs/TPagesDlg.h"
 
 #include <QCheckBox>
@@ -106,6 +107,32 @@ private slots:
         QCOMPARE(f.form->ListBox1->count(), 0);
     }
 
+    // Files full of bad lines: three boxes each, and a fourth that counts the
+    // rest, before the window shows.
+    void manyBadLinesAreCountedNotEachShown()
+    {
+        QByteArray settingsFile = settings;
+        QByteArray contactFile = "#LastSelected:1\r\n";
+        for (int i = 0; i < 5000; ++i) {
+            settingsFile += "no colon here\r\n";
+            contactFile += "not an entry\r\n";
+        }
+        Home home(settingsFile, contactFile);
+        FormFixture f;
+        QCOMPARE(f.form->FormCreate(), std::optional<int>());
+        const QList<BoxRequest> &shown = f.fake.boxes.shown;
+        QCOMPARE(shown.size(), 8);
+        const QString rest = QStringLiteral("\r\n\r\nThere are 4996 more messages like this one; they are not shown.");
+        QVERIFY(shown[2].text.startsWith(QLatin1String("Bad Entry in settings file at line ")));
+        QVERIFY2(shown[3].text.startsWith(QLatin1String("Bad Entry in settings file at line ")) &&
+                     shown[3].text.endsWith(rest),
+                 qPrintable(shown[3].text));
+        QVERIFY(shown[6].text.startsWith(QLatin1String("Bad Entry in botlist file at line ")));
+        QVERIFY2(shown[7].text.startsWith(QLatin1String("Bad Entry in botlist file at line ")) &&
+                     shown[7].text.endsWith(rest),
+                 qPrintable(shown[7].text));
+    }
+
     void aSecondControllerKnocksAndEnds()
     {
         Home home(settings, twoRobots);
@@ -139,6 +166,28 @@ private slots:
         f.form->setWindowTitle(QStringLiteral("QuorvelBot Vindra")); // in a session
         f.fake.instance.knocked(QStringLiteral("QuorvelBot"));
         QVERIFY(f.form->isMinimized());
+    }
+
+    // Button 8 signs in from the start: the joystick is watched once the
+    // window is shown, not from the first session.
+    void theJoystickSignsInBeforeAnySession()
+    {
+        Home home(settings, twoRobots);
+        FormFixture f;
+        FakeJoystick controller(10, 2);
+        controller.state.axes.fill(32767);
+        f.fake.joysticks.attached << controller;
+        QVERIFY(!f.form->FormCreate());
+        QVERIFY(!f.form->JoystickDevice1); // nothing waits for it before the window shows
+        f.form->show();
+        QTRY_VERIFY(f.form->JoystickDevice1);
+        QVERIFY(f.form->JoystickDevice1->Active());
+
+        f.form->UserName->clear(); // a sign-in now stops at its first check
+        f.fake.joysticks.attached[0].state.buttons = 0x80;
+        f.form->JoystickDevice1->PollDevice();
+        QCOMPARE(f.fake.boxes.shown.size(), 1);
+        QCOMPARE(f.fake.boxes.shown[0].text, QStringLiteral("Enter a Username and Password before continuing"));
     }
 
     void delayedStepFindsTheInterpreter()
