@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -292,6 +293,9 @@ private:
     // views (ui/Views.cpp)
     void placeRightHandGroup(bool tableTop);
     void placeSignInPositions();
+    // The focus stays on the controls the operator sees.
+    void keepFocusInView();
+    std::map<QWidget *, Qt::FocusPolicy> designedFocus; // as the form made them
 
     // following the link (ui/LinkFollowing.cpp)
     void followLink();

@@ -89,6 +89,7 @@ void TForm2::enableDriveView()
     // battery and wireless reappear with the robot's next reports
     Panel2->hide();
     wifipanel->hide();
+    keepFocusInView();
 }
 
 void TForm2::disableDriveView()
@@ -140,6 +141,29 @@ void TForm2::disableDriveView()
 
     placeSignInPositions();
     adminOptionButton->hide();
+    keepFocusInView();
+}
+
+void TForm2::keepFocusInView()
+{
+    // The controls a view leaves outside the window (the sign-in area's
+    // "Remember Me" below the drive view, the drive controls right of the
+    // sign-in view) are still shown; out of the focus chain, no key reaches
+    // them unseen.
+    for (QWidget *control : centralWidget()->findChildren<QWidget *>()) {
+        if (control->focusProxy())
+            continue; // a list's viewport, which passes its focus policy on to the list
+        const Qt::FocusPolicy designed = designedFocus.try_emplace(control, control->focusPolicy()).first->second;
+        const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
+        control->setFocusPolicy(rect().contains(place) ? designed : Qt::NoFocus);
+    }
+    // the view opens with its first control in the tab order
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TForm2::placeRightHandGroup(bool tableTop)

@@ -205,6 +205,43 @@ private slots:
         QVERIFY(!f.form->link.linkState.laserOn);
     }
 
+    // Keys reach only controls the operator sees: in the drive view not
+    // "Remember Me" below its edge, in the sign-in view not "End" right of it.
+    void theFocusStaysInTheView()
+    {
+        FormFixture f;
+        signInView(f, 1.0);
+        TForm2 *window = f.form.get();
+        // the controls the focus visits, each checked to lie in the window
+        const auto tabThrough = [window] {
+            QWidgetList focused;
+            for (int i = 0; i < 20; ++i) {
+                QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+                QWidget *focus = window->focusWidget();
+                const QRect place(focus->mapTo(window, QPoint(0, 0)), focus->size());
+                if (focus->isVisible() && window->rect().contains(place))
+                    focused << focus;
+                else
+                    focused << nullptr;
+            }
+            return focused;
+        };
+        window->SignIn->setFocus();
+        window->enableDriveView(); // the focused button goes with the sign-in area
+        QCOMPARE(window->focusWidget(), window->Disconnect); // the view's first control
+        QWidgetList focused = tabThrough();
+        QVERIFY(!focused.contains(nullptr));
+        QVERIFY(!focused.contains(window->CheckBox1));
+        QVERIFY(focused.contains(window->adminOptionButton));
+
+        window->disableDriveView();
+        QCOMPARE(window->focusWidget(), window->ListBox1);
+        focused = tabThrough();
+        QVERIFY(!focused.contains(nullptr));
+        QVERIFY(!focused.contains(window->Disconnect));
+        QVERIFY(focused.contains(window->CheckBox1));
+    }
+
     void designTabOrder()
     {
         FormFixture f;
