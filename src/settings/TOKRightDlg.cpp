@@ -285,6 +285,8 @@ void TOKRightDlg::listboxMouseDown()
     if (selected.isEmpty())
         return;
     const int row = ListBox1->row(selected.first());
+    if (userSelected && row == selectedUserIndex)
+        return; // the fields hold this user already, with the operator's edits
     const UserRow user = splitUserEntry(userEntries.value(row));
     userSelected = true;
     selectedUserIndex = row;
