@@ -372,8 +372,7 @@ void TOKRightDlg::alwaysOnTopChange()
     if (!loadingComplete)
         return;
     store.settings.Alwaysontop = CheckBox1->isChecked();
-    if (link.linkState.inSession)
-        emit stayOnTopWanted(store.settings.Alwaysontop);
+    stayOnTopChanged = true;
     showStatus(QStringLiteral("Press OK to save changes"));
     controllerSettingsChanged = true;
 }
@@ -421,6 +420,11 @@ void TOKRightDlg::done(int result)
     // OK, Cancel, Escape, the close box and the end of a session all end here
     dialogClose();
     QDialog::done(result);
+    // The main window's new style makes it a new native window, which would
+    // cover this dialog: the window takes it once the dialog has gone.
+    if (stayOnTopChanged && link.linkState.inSession)
+        emit stayOnTopWanted(store.settings.Alwaysontop);
+    stayOnTopChanged = false;
 }
 
 void TOKRightDlg::dialogClose()

@@ -570,10 +570,13 @@ private slots:
         const auto act = [&](TOKRightDlg &d) {
             d.CheckBox1->setChecked(true);
             QCOMPARE(d.StatusBar1->currentMessage(), QStringLiteral("Press OK to save changes"));
-            QCOMPARE(bool(s.form().windowFlags() & Qt::WindowStaysOnTopHint), inSession);
+            // the window's new style makes it anew, over the dialog: it waits
+            QVERIFY(!s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             d.reject();
         };
         inSession ? s.openFromDriveView(QStringLiteral("#10.0.0.5%"), act) : s.openFromSignInView(act);
+        QCOMPARE(s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint), inSession);
+        QVERIFY(s.form().isVisible());
         QVERIFY(s.form().settings.Alwaysontop);
         QVERIFY(s.file().contains("Alwaysontop:TRUE\r\n"));
     }
