@@ -6,6 +6,7 @@
 #include "settings/RobotSettingsValues.h"
 #include "settings/SettingsStore.h"
 #include "settings/UserList.h"
+#include "ui/AsteriskMask.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -95,6 +96,7 @@ void TOKRightDlg::createUserTab()
     userName = place<QLineEdit>(UserAdmin, "userName", {90, 10, 140, 22});
     place<QLabel>(UserAdmin, "Label2", {10, 40, 80, 20}, QStringLiteral("Password"));
     password = place<QLineEdit>(UserAdmin, "password", {90, 40, 140, 22});
+    applyAsteriskMask(password);
     password->setEchoMode(QLineEdit::Password);
     isAdminBox = place<QCheckBox>(UserAdmin, "isAdminBox", {90, 70, 140, 20}, QStringLiteral("Is Admin"));
     editUserButton = place<QPushButton>(UserAdmin, "editUser", {10, 105, 105, 27}, QStringLiteral("Edit User"));

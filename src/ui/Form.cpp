@@ -5,6 +5,7 @@
 
 #include "platform/FormFaces.h"
 #include "ui/Artwork.h"
+#include "ui/AsteriskMask.h"
 #include "ui/Picture.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -64,19 +64,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), 18};
-    }
-};
-
-// The password field masks each character with "*". The style's own mask, a
-// bullet, is not in Tahoma and would make the field load a second face.
-class AsteriskMask : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returned) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return u'*';
-        return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
 
@@ -173,9 +160,7 @@ void TForm2::createSignInArea(QWidget *client)
     UserName->setText(QStringLiteral("Username"));
     PassWord = place<QLineEdit>(client, "PassWord", {120, 271, 105, 24});
     PassWord->setFont(tahoma(10));
-    auto *mask = new AsteriskMask;
-    mask->setParent(PassWord); // the field does not own its style: it goes with the field
-    PassWord->setStyle(mask);
+    applyAsteriskMask(PassWord);
     PassWord->setEchoMode(QLineEdit::Password);
     PassWord->setText(QStringLiteral("********"));
     for (QWidget *w : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(UserName),

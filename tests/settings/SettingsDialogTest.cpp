@@ -378,6 +378,7 @@ private slots:
             QTest::mouseClick(rows, Qt::LeftButton, {}, bob);
             QCOMPARE(d.userName->text(), QStringLiteral("Bob12"));
             QCOMPARE(d.password->text(), QStringLiteral("pass"));
+            QCOMPARE(d.password->displayText(), QStringLiteral("****"));
             d.password->setText(QStringLiteral("newpw"));
             d.isAdminBox->setChecked(true);
             QTest::mouseClick(rows, Qt::LeftButton, {}, bob);
