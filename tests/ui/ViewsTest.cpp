@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,6 +153,23 @@ private slots:
         f.form->Disconnect->move(1, 1);
         f.form->enableDriveView();
         QCOMPARE(f.form->Disconnect->pos(), QPoint(1, 1));
+    }
+
+    // The camera panel hides what lies under it: in the table-top view the
+    // sign-in area's version line.
+    void theCameraPanelLooksTheSameInBothLayouts()
+    {
+        FormFixture f;
+        signInView(f, 1.0);
+        QImage panels[2];
+        for (const bool tableTop : {false, true}) {
+            f.form->link.linkState.robotModel = tableTop ? QStringLiteral("T2") : QStringLiteral("M3");
+            f.form->enableDriveView();
+            panels[tableTop] = f.form->centralWidget()->grab(f.form->Panel3->geometry()).toImage();
+            f.form->disableDriveView();
+        }
+        QVERIFY(!panels[0].isNull());
+        QCOMPARE(panels[1], panels[0]);
     }
 
     void panFollowsTheLoginAnswer()
