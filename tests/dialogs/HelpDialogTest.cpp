@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "LinkFixture.h"
 #include "UpdateTexts.h"
+#include "WebPageRecorder.h"
 #include "platform/ApplicationFolder.h"
 
 #include <QDesktopServices>
@@ -95,15 +96,6 @@ struct DialogBesideWindow {
         platform.boxes = boxes;
         return platform;
     }
-};
-
-// Receives the web addresses the desktop is asked to open.
-class WebPageRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // desktop fail it.
 #include "FileSizeLimit.h"
 #include "FormFixture.h"
+#include "WebPageRecorder.h"
 #include "controls/JoystickTypes.h"
 #include "settings/TOKRightDlg.h"
 
@@ -146,15 +147,6 @@ void perform(TOKRightDlg &d, const QString &action)
         d.speedTrackbar->setValue(row.toInt());
     }
 }
-
-// Receives the web addresses the desktop is asked to open.
-class WebPageRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 } // namespace
 
