@@ -7,6 +7,7 @@
 #include "controls/JoystickDevice.h"
 #include "ui/Picture.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +46,10 @@ void TForm2::enableDriveView()
     Image1->setEnabled(true);
 
     link.statusLine.setText(QStringLiteral("Ready"));
+    // "Remember Me" too: below the window at 96 dpi, it would peek over the
+    // status bar on a denser screen
     for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
-                                                       helpButton})
+                                                       helpButton, CheckBox1})
         w->hide();
     UserName->setEnabled(false);
     PassWord->setEnabled(false);
@@ -112,6 +115,7 @@ void TForm2::disableDriveView()
     }
     SignIn->setText(QStringLiteral("Sign In"));
     SignIn->show();
+    CheckBox1->show();
 
     Image1->hide();
     Image1->setEnabled(false);
@@ -146,10 +150,10 @@ void TForm2::disableDriveView()
 
 void TForm2::keepFocusInView()
 {
-    // The controls a view leaves outside the window (the sign-in area's
-    // "Remember Me" below the drive view, the drive controls right of the
-    // sign-in view) are still shown; out of the focus chain, no key reaches
-    // them unseen.
+    // The controls a view leaves outside the window (the drive controls right
+    // of the sign-in view, the sign-in area's lower part below the drive
+    // view) are still shown; out of the focus chain, no key reaches them
+    // unseen.
     for (QWidget *control : centralWidget()->findChildren<QWidget *>()) {
         if (control->focusProxy())
             continue; // a list's viewport, which passes its focus policy on to the list

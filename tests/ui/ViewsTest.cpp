@@ -225,10 +225,17 @@ private slots:
 
     // Keys reach only controls the operator sees: in the drive view not
     // "Remember Me" below its edge, in the sign-in view not "End" right of it.
+    void theFocusStaysInTheView_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("96 dpi") << 1.0;
+        QTest::newRow("192 dpi") << 2.04; // the drive view reaches the sign-in area's lower part
+    }
     void theFocusStaysInTheView()
     {
         FormFixture f;
-        signInView(f, 1.0);
+        QFETCH(double, scale);
+        signInView(f, scale);
         TForm2 *window = f.form.get();
         // the controls the focus visits, each checked to lie in the window
         const auto tabThrough = [window] {
