@@ -2,7 +2,30 @@
 // press acts once; holding a key does not repeat it.
 #include "ui/TForm2.h"
 
+#include <QKeyEvent>
 #include <QSlider>
+
+void TForm2::previewKey(const QKeyEvent &key)
+{
+    if (key.isAutoRepeat())
+        return;
+    // The X server repeats a held key as a release and a press with the same
+    // time stamp, and they come marked as repeats only when both were queued
+    // together; a press that pairs with the last release is such a repeat and
+    // leaves the keyboard as it was before that release. An event without a
+    // time stamp pairs with nothing.
+    const bool pairsWithLastRelease =
+        key.timestamp() != 0 && key.timestamp() == lastKeyRelease.timestamp && key.key() == lastKeyRelease.key;
+    if (key.type() == QEvent::KeyRelease) {
+        if (!pairsWithLastRelease) // not the same release passed on to a parent widget
+            lastKeyRelease = {key.key(), key.timestamp(), keyHeld};
+        FormKeyUp();
+    } else if (pairsWithLastRelease) {
+        keyHeld = lastKeyRelease.keyHeldBefore;
+    } else if (!key.text().isEmpty()) {
+        FormKeyDown(key.text().at(0));
+    }
+}
 
 void TForm2::FormKeyDown(QChar key)
 {

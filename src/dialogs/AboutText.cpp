@@ -1,5 +1,7 @@
 #include "dialogs/AboutText.h"
 
+#include "dialogs/VersionCheck.h"
+
 #include <QStringList>
 
 QString aboutRobotBody(const RobotIdentity &robot)
@@ -17,7 +19,7 @@ QString aboutRobotBody(const RobotIdentity &robot)
         lines << QStringLiteral("Serial Number: quorvelbotvindra") + robot.robotSerialNumber;
     else if (serialCode != QStringLiteral("ff"))
         lines << QStringLiteral("Serial Number: quorvelbotvindra") + serialCode;
-    lines << QStringLiteral("Robot Application Version: ") + model.mid(6)
+    lines << QStringLiteral("Robot Application Version: ") + robotApplicationVersion(model)
           << QStringLiteral("Firmware Version: ") + firmware << QStringLiteral("Hardware Version: ") + hardware;
     const QString &board = robot.boardSerialNumber;
     const bool boardKnown = !board.isEmpty() && board != QStringLiteral("255") && board != QStringLiteral("0");

@@ -7,10 +7,11 @@
 #include "paths/NameServer.h"
 #include "platform/AnsiText.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Shell.h"
+#include "platform/WebPages.h"
 #include "ui/Artwork.h"
 #include "ui/Picture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -241,7 +242,7 @@ bool TPagesDlg::onShowHelp()
     RichEdit1->clear();
     QFile file(QDir(link.applicationFolder).filePath(QStringLiteral("helpFile.txt")));
     if (!file.open(QIODevice::ReadOnly)) {
-        link.showBox(errorBox(QStringLiteral("Help file missing.")));
+        showBox(errorBox(QStringLiteral("Help file missing.")));
         return false;
     }
     QString text = fromAnsi(file.readAll());
@@ -268,12 +269,21 @@ void TPagesDlg::accOnShow()
 
 void TPagesDlg::Label2Click()
 {
-    link.platform.shell->open(QStringLiteral("xdg-open"), {Label2->toolTip()});
+    const QString address = Label2->toolTip();
+    if (!openWebPage(QUrl(address)))
+        showBox({QStringLiteral("No web browser to open ") + address, QCoreApplication::applicationName()});
 }
 
 void TPagesDlg::Label3Click()
 {
-    updates.checkOnDemand();
+    updates.checkOnDemand([this](const BoxRequest &request) { return showBox(request); });
+}
+
+int TPagesDlg::showBox(const BoxRequest &request)
+{
+    if (!isVisible()) // closed while an answer was awaited
+        return link.showBox(request);
+    return int(link.platform.boxes->show(this, request));
 }
 
 void TPagesDlg::updateAboutPage()

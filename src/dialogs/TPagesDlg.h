@@ -8,6 +8,7 @@ class QLabel;
 class QTabWidget;
 class QTextEdit;
 class RobotLink;
+struct BoxRequest;
 
 // The help dialog: the operator's help text ("Using Controller"), the About
 // page with the controller's version, the support site, the update check and,
@@ -68,4 +69,6 @@ private:
     void pageShown(int page);
     void setClientHeight(int height);
     void centreOnPage(QWidget *control);
+    // The boxes of what the dialog was asked for open over it while it is shown.
+    int showBox(const BoxRequest &request);
 };

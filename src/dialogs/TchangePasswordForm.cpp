@@ -2,6 +2,7 @@
 
 #include "link/RobotLink.h"
 #include "platform/MessageBoxes.h"
+#include "ui/AsteriskMask.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ QLineEdit *maskedField(QWidget *parent, const QString &caption, int top)
     title->setGeometry(16, top + 3, 110, 17);
     auto *field = new QLineEdit(parent);
     field->setGeometry(130, top, 145, 22);
-    field->setEchoMode(QLineEdit::Password);
+    maskWithAsterisks(field);
     title->setBuddy(field);
     return field;
 }
@@ -29,7 +30,6 @@ TchangePasswordForm::TchangePasswordForm(RobotLink &link, QWidget *parent)
     setWindowTitle(QStringLiteral("Change Password"));
     setModal(true);
     setFixedSize(295, 150);
-    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // "*" for each character
     oldPassword = maskedField(this, QStringLiteral("Current Password"), 15);
     newPassword = maskedField(this, QStringLiteral("New Password"), 47);
     confirmPassword = maskedField(this, QStringLiteral("Confirm Password"), 79);

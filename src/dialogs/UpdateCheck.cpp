@@ -68,10 +68,13 @@ void UpdateCheck::checkforUpdates(std::function<void()> then)
     });
 }
 
-void UpdateCheck::checkOnDemand()
+void UpdateCheck::checkOnDemand(BoxShower showBox)
 {
     if (isChecking())
         return;
+    onDemandBoxes = std::move(showBox);
+    if (!onDemandBoxes)
+        onDemandBoxes = [this](const BoxRequest &request) { return link.showBox(request); };
     begin();
     GetInetFileIndy(ControllerFile, [this](const std::optional<QByteArray> &body) {
         ManualUpdateCheck check;
@@ -98,13 +101,13 @@ void UpdateCheck::checkOnDemand()
 
 void UpdateCheck::showConnectionError()
 {
-    link.showBox({QStringLiteral("Error Contacting Server"), QStringLiteral("Error Message")});
+    onDemandBoxes({QStringLiteral("Error Contacting Server"), QStringLiteral("Error Message")});
 }
 
 void UpdateCheck::report(const ManualUpdateCheck &check)
 {
     const QString text = manualUpdateReport(check);
     if (!text.isEmpty())
-        link.showBox({text, QStringLiteral("Updates"), BoxIcon::Warning});
+        onDemandBoxes({text, QStringLiteral("Updates"), BoxIcon::Warning});
     end();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class RobotLink;
+struct BoxRequest;
 struct ManualUpdateCheck;
 
 // Asks the maker's web server whether a newer controller or robot
@@ -38,10 +39,13 @@ public:
     // cannot be reached or a newer controller is published. then runs once the
     // check is over, its box closed.
     void checkforUpdates(std::function<void()> then = {});
+    // Shows a box; returns the operator's answer.
+    using BoxShower = std::function<int(const BoxRequest &)>;
     // The About page's check: the controller's version, and during a session
-    // the robot application's, in one report. A second request while a check
-    // runs is not taken.
-    void checkOnDemand();
+    // the robot application's, in one report. Its boxes go to showBox (over
+    // the dialog that asked), else to the link's owner. A second request
+    // while a check runs is not taken.
+    void checkOnDemand(BoxShower showBox = {});
     bool isChecking() const { return checksRunning > 0; }
     int answerLimitMs() const { return answerLimit; }
 
@@ -56,6 +60,7 @@ private:
     void report(const ManualUpdateCheck &check);
 
     RobotLink &link;
+    BoxShower onDemandBoxes; // the running on-demand check's
     int answerLimit;
     int checksRunning = 0;
 };

@@ -18,7 +18,7 @@ QString publishedVersion(const QByteArray &fileBody)
 
 QString robotApplicationVersion(const QString &robotModel)
 {
-    return robotModel.mid(6, 3);
+    return robotModel.mid(6);
 }
 
 QString controllerUpdateNotice(const QString &controllerVersion, const QString &publishedControllerVersion)

@@ -17,7 +17,9 @@ bool isNewerVersion(const QString &localVersion, const QString &publishedVersion
 QString publishedVersion(const QByteArray &fileBody);
 
 // The robot application's version as the check compares it: characters 7 to
-// 9 of the robot's model text.
+// the end of the robot's model text, the whole version the About page shows.
+// (Its first three characters alone would take 3.71 for older than a
+// published 3.71.)
 QString robotApplicationVersion(const QString &robotModel);
 
 // The start-up check's warning (captioned "Updates"), or empty when the

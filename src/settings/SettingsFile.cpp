@@ -23,27 +23,38 @@ constexpr Range AccelSetting{0, 20};   // the dialog offers 5 to 20; sent as two
 
 // A value that is not a decimal number, or not one the option can take,
 // leaves the option as it was: a mistyped line can neither zero the drive
-// time-out nor send the robot a number it was never meant to get.
-void setNumber(int &field, const QString &value, Range range)
+// time-out nor send the robot a number it was never meant to get. The line
+// is reported and kept.
+void setNumber(SettingsFileContents &contents, int lineNumber, int &field, const QString &key, const QString &value,
+               Range range)
 {
     try {
         const int number = readDecimal(value);
-        if (number >= range.lowest && number <= range.highest)
+        if (number >= range.lowest && number <= range.highest) {
             field = number;
+            contents.keptLines.remove(key);
+            return;
+        }
     } catch (const LinkError &) {
     }
+    contents.badLines.append(lineNumber);
+    contents.keptLines.insert(key, {field, value});
 }
 
-void setOption(ControllerSettings &s, const QString &key, const QString &value)
+void setOption(SettingsFileContents &contents, int lineNumber, const QString &key, const QString &value)
 {
+    ControllerSettings &s = contents.settings;
+    const auto setNumberOf = [&](int &field, Range range) {
+        setNumber(contents, lineNumber, field, key, value, range);
+    };
     if (key == u"Logging")
         setFlag(s.Logging, value);
     else if (key == u"Alwaysontop")
         setFlag(s.Alwaysontop, value);
     else if (key == u"speedToMute")
-        setNumber(s.speedToMute, value, SpeedToMute);
+        setNumberOf(s.speedToMute, SpeedToMute);
     else if (key == u"padSensitivity")
-        setNumber(s.padSensitivity, value, PadSensitivity);
+        setNumberOf(s.padSensitivity, PadSensitivity);
     else if (key == u"pointNDrive")
         setFlag(s.pointNDrive, value);
     else if (key == u"autoAnswer")
@@ -53,19 +64,27 @@ void setOption(ControllerSettings &s, const QString &key, const QString &value)
     else if (key == u"autoCenter")
         setFlag(s.autoCenter, value);
     else if (key == u"driveTimeOut")
-        setNumber(s.driveTimeOut, value, DriveTimeOut);
+        setNumberOf(s.driveTimeOut, DriveTimeOut);
     else if (key == u"accelSetting")
-        setNumber(s.accelSetting, value, AccelSetting);
+        setNumberOf(s.accelSetting, AccelSetting);
 }
 
 QString flagText(bool value) { return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); }
+
+// The option's line as it was read while the option keeps that value, else
+// its number.
+QString numberText(const KeptLines &keptLines, const QString &key, int value)
+{
+    const auto kept = keptLines.constFind(key);
+    return kept != keptLines.cend() && kept->value == value ? kept->text : QString::number(value);
+}
 
 } // namespace
 
 SettingsFileContents readSettingsFile(const QByteArray &bytes, const ControllerSettings &previous,
                                       const QString &previousLoggingText)
 {
-    SettingsFileContents contents{previous, previousLoggingText, {}};
+    SettingsFileContents contents{previous, previousLoggingText, {}, {}};
     bool firstEntry = true;
     int lineNumber = 0;
     for (const QString &line : textFileLines(bytes)) {
@@ -85,24 +104,25 @@ SettingsFileContents readSettingsFile(const QByteArray &bytes, const ControllerS
         firstEntry = false;
         // However many entries there are, each sets its option; of their
         // texts only the first one's is ever written back.
-        setOption(contents.settings, line.left(colon), value);
+        setOption(contents, lineNumber, line.left(colon), value);
     }
     return contents;
 }
 
-QByteArray writeSettingsFile(const ControllerSettings &s, const QString &loggingText)
+QByteArray writeSettingsFile(const ControllerSettings &s, const QString &loggingText, const KeptLines &keptLines)
 {
+    const auto number = [&](const QString &key, int value) { return key + u':' + numberText(keptLines, key, value); };
     const QStringList lines{
         QStringLiteral("Logging:") + loggingText,
         QStringLiteral("Alwaysontop:") + flagText(s.Alwaysontop),
-        QStringLiteral("speedToMute:") + QString::number(s.speedToMute),
-        QStringLiteral("padSensitivity:") + QString::number(s.padSensitivity),
+        number(QStringLiteral("speedToMute"), s.speedToMute),
+        number(QStringLiteral("padSensitivity"), s.padSensitivity),
         QStringLiteral("pointNDrive:") + flagText(s.pointNDrive),
         QStringLiteral("autoAnswer:") + flagText(s.autoAnswer),
         QStringLiteral("checkForUpdates:") + flagText(s.checkForUpdates),
         QStringLiteral("autoCenter:") + flagText(s.autoCenter),
-        QStringLiteral("driveTimeOut:") + QString::number(s.driveTimeOut),
-        QStringLiteral("accelSetting:") + QString::number(s.accelSetting),
+        number(QStringLiteral("driveTimeOut"), s.driveTimeOut),
+        number(QStringLiteral("accelSetting"), s.accelSetting),
     };
     return toAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }

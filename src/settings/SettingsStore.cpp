@@ -1,7 +1,6 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/SafeFile.h"
-#include "settings/SettingsFile.h"
 
 #include <QFile>
 
@@ -16,10 +15,11 @@ bool SettingsStore::load(QList<int> &badLines)
     badLines = contents.badLines;
     settings = contents.settings;
     settingsLoggingText = contents.loggingText;
+    keptLines = contents.keptLines;
     return true;
 }
 
 void SettingsStore::save() const
 {
-    writeFileReplacing(FileName, writeSettingsFile(settings, settingsLoggingText), false);
+    writeFileReplacing(FileName, writeSettingsFile(settings, settingsLoggingText, keptLines), false);
 }

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "settings/ControllerSettings.h"
+#include "settings/SettingsFile.h"
 
 // The controller's options and their file "Settings.ini" in the working
 // folder: read at start-up and read back after every write.
@@ -12,6 +12,7 @@ public:
 
     ControllerSettings settings;
     QString settingsLoggingText; // carried onto the Logging line of "Settings.ini"
+    KeptLines keptLines;         // numbers the options could not take, written back as read
 
     // false when the file cannot be opened; the numbers of lines that could
     // not be read are left in badLines

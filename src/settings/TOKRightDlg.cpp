@@ -6,6 +6,7 @@
 #include "settings/RobotSettingsValues.h"
 #include "settings/SettingsStore.h"
 #include "settings/UserList.h"
+#include "ui/AsteriskMask.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -95,7 +96,7 @@ void TOKRightDlg::createUserTab()
     userName = place<QLineEdit>(UserAdmin, "userName", {90, 10, 140, 22});
     place<QLabel>(UserAdmin, "Label2", {10, 40, 80, 20}, QStringLiteral("Password"));
     password = place<QLineEdit>(UserAdmin, "password", {90, 40, 140, 22});
-    password->setEchoMode(QLineEdit::Password);
+    maskWithAsterisks(password);
     isAdminBox = place<QCheckBox>(UserAdmin, "isAdminBox", {90, 70, 140, 20}, QStringLiteral("Is Admin"));
     editUserButton = place<QPushButton>(UserAdmin, "editUser", {10, 105, 105, 27}, QStringLiteral("Edit User"));
     addUserButton = place<QPushButton>(UserAdmin, "addUser", {125, 105, 105, 27}, QStringLiteral("Add User"));
@@ -285,6 +286,8 @@ void TOKRightDlg::listboxMouseDown()
     if (selected.isEmpty())
         return;
     const int row = ListBox1->row(selected.first());
+    if (userSelected && row == selectedUserIndex)
+        return; // the fields hold this user already, with the operator's edits
     const UserRow user = splitUserEntry(userEntries.value(row));
     userSelected = true;
     selectedUserIndex = row;
@@ -370,8 +373,7 @@ void TOKRightDlg::alwaysOnTopChange()
     if (!loadingComplete)
         return;
     store.settings.Alwaysontop = CheckBox1->isChecked();
-    if (link.linkState.inSession)
-        emit stayOnTopWanted(store.settings.Alwaysontop);
+    stayOnTopChanged = true;
     showStatus(QStringLiteral("Press OK to save changes"));
     controllerSettingsChanged = true;
 }
@@ -419,6 +421,11 @@ void TOKRightDlg::done(int result)
     // OK, Cancel, Escape, the close box and the end of a session all end here
     dialogClose();
     QDialog::done(result);
+    // The main window's new style makes it a new native window, which would
+    // cover this dialog: the window takes it once the dialog has gone.
+    if (stayOnTopChanged && link.linkState.inSession)
+        emit stayOnTopWanted(store.settings.Alwaysontop);
+    stayOnTopChanged = false;
 }
 
 void TOKRightDlg::dialogClose()

@@ -42,6 +42,7 @@ public:
     bool controllerSettingsChanged = false; // the file must be written
     bool timeoutChanged = false;
     bool accelChanged = false;
+    bool stayOnTopChanged = false; // "Always on top" changed while the dialog was open
 
     QStringList userEntries; // name ":" password ":" mark, as the list box shows them
     bool userSelected = false;
@@ -111,7 +112,8 @@ signals:
     // An option changed while the dialog was open: the file is to be written
     // and read back.
     void settingsToWrite();
-    // "Always on top" changed during a session: the main window follows at once.
+    // "Always on top" changed during a session: the main window follows as
+    // the dialog closes.
     void stayOnTopWanted(bool on);
 
 protected:

@@ -57,6 +57,7 @@ UserListLoad loadUserList(const QString &userListText)
     UserListLoad load;
     if (userListText.size() < 4) {
         load.problem = QStringLiteral("Error Loading User list");
+        load.refused = true;
         return load;
     }
     const qsizetype percent = userListText.indexOf(u'%');

@@ -34,8 +34,9 @@ struct UserListLoad {
 
 // The entries after the address, split at "%" (a blank also separates, a
 // double-quoted run is one item; empty items are skipped) and sorted. A text
-// shorter than 4 characters is "Error Loading User list" and leaves an empty
-// list that can still be added to; more than 11 users are refused.
+// shorter than 4 characters ("Error Loading User list") and a list of more
+// than 11 users are refused: sending back what is left would empty the
+// robot's list.
 UserListLoad loadUserList(const QString &userListText);
 
 // Alphabetical by the whole entry text, ignoring case.

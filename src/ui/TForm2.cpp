@@ -232,14 +232,8 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (isKey && keyPreview) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // a held key's repeats are not new presses
-        if (widget && widget->window() == this && !key->isAutoRepeat()) {
-            if (event->type() == QEvent::KeyRelease)
-                FormKeyUp();
-            else if (!key->text().isEmpty())
-                FormKeyDown(key->text().at(0));
-        }
+        if (widget && widget->window() == this)
+            previewKey(*static_cast<QKeyEvent *>(event));
     }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == UserName)

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,7 @@ class Picture;
 class QAction;
 class QCheckBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -68,6 +70,13 @@ public:
     double lastJoyX = 0; // the stick's place last acted on
     double lastJoyY = 0;
     bool keyHeld = false;  // a key acted and has not been released yet
+    // The last key release seen, to tell the X server's repeats of a held
+    // key (a release and a press at the same instant) from new presses.
+    struct KeyRelease {
+        int key = 0;
+        quint64 timestamp = 0;
+        bool keyHeldBefore = false;
+    } lastKeyRelease;
     bool driveViewShown = false;
     bool keyPreview = true;    // keys reach the keyboard control whatever has the focus
     double displayScale = 1.0; // pixels per inch / 96, a little more on very dense screens
@@ -174,6 +183,9 @@ public:
     // A box, dialog or menu opens: whatever drives lets go, with stops.
     void windowOpensOverDriving();
     void recallCameraMemory(int slot);
+    // Every key event of the window in the drive view: presses and releases
+    // for FormKeyDown and FormKeyUp, a held key's repeats left out.
+    void previewKey(const QKeyEvent &key);
     void FormKeyDown(QChar key);
     void FormKeyUp();
 
@@ -288,6 +300,9 @@ private:
     // views (ui/Views.cpp)
     void placeRightHandGroup(bool tableTop);
     void placeSignInPositions();
+    // The focus stays on the controls the operator sees.
+    void keepFocusInView();
+    std::map<QWidget *, Qt::FocusPolicy> designedFocus; // as the form made them
 
     // following the link (ui/LinkFollowing.cpp)
     void followLink();

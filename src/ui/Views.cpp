@@ -7,6 +7,7 @@
 #include "controls/JoystickDevice.h"
 #include "ui/Picture.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +46,10 @@ void TForm2::enableDriveView()
     Image1->setEnabled(true);
 
     link.statusLine.setText(QStringLiteral("Ready"));
+    // "Remember Me" too: below the window at 96 dpi, it would peek over the
+    // status bar on a denser screen
     for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
-                                                       helpButton})
+                                                       helpButton, CheckBox1})
         w->hide();
     UserName->setEnabled(false);
     PassWord->setEnabled(false);
@@ -88,6 +91,7 @@ void TForm2::enableDriveView()
     // battery and wireless reappear with the robot's next reports
     Panel2->hide();
     wifipanel->hide();
+    keepFocusInView();
 }
 
 void TForm2::disableDriveView()
@@ -110,6 +114,7 @@ void TForm2::disableDriveView()
     }
     SignIn->setText(QStringLiteral("Sign In"));
     SignIn->show();
+    CheckBox1->show();
 
     Image1->hide();
     Image1->setEnabled(false);
@@ -139,6 +144,29 @@ void TForm2::disableDriveView()
 
     placeSignInPositions();
     adminOptionButton->hide();
+    keepFocusInView();
+}
+
+void TForm2::keepFocusInView()
+{
+    // The controls a view leaves outside the window (the drive controls right
+    // of the sign-in view, the sign-in area's lower part below the drive
+    // view) are still shown; out of the focus chain, no key reaches them
+    // unseen.
+    for (QWidget *control : centralWidget()->findChildren<QWidget *>()) {
+        if (control->focusProxy())
+            continue; // a list's viewport, which passes its focus policy on to the list
+        const Qt::FocusPolicy designed = designedFocus.try_emplace(control, control->focusPolicy()).first->second;
+        const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
+        control->setFocusPolicy(rect().contains(place) ? designed : Qt::NoFocus);
+    }
+    // the view opens with its first control in the tab order
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TForm2::placeRightHandGroup(bool tableTop)

@@ -268,20 +268,53 @@ private slots:
         QTEST(d.take(), "sent");
     }
 
+    void aHeldKeyActsOnce_data()
+    {
+        QTest::addColumn<bool>("asTheXServerSends");
+        QTest::newRow("repeats marked as such") << false;
+        // each repeat a release and a press with the same time stamp, not
+        // marked when the two were not queued together
+        QTest::newRow("release and press pairs") << true;
+    }
     void aHeldKeyActsOnce()
     {
         Driving d;
-        QWidget *focus = d.form().Disconnect;
-        QTest::keyPress(focus, Qt::Key_D, {}, -1);
-        for (int i = 0; i < 3; ++i) { // the repeats of a held key
-            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_D, {}, QStringLiteral("d"), true);
-            QCoreApplication::sendEvent(focus, &repeat); // a sent event stays the sender's
-        }
-        QTest::keyPress(focus, Qt::Key_A); // pressed while d is held: ignored
+        QFETCH(bool, asTheXServerSends);
+        QWidget *focus = d.form().Disconnect; // passes the keys on to its parents
+        ulong time = 1000;
+        const auto send = [&](QEvent::Type type, Qt::Key key, const QString &text, bool repeat = false) {
+            QKeyEvent event(type, key, {}, text, repeat);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(focus, &event); // a sent event stays the sender's
+        };
+        const auto hold = [&](Qt::Key key, const QString &text) {
+            for (int i = 0; i < 3; ++i) {
+                time += 33;
+                if (asTheXServerSends) {
+                    send(QEvent::KeyRelease, key, text);
+                    send(QEvent::KeyPress, key, text);
+                } else {
+                    send(QEvent::KeyPress, key, text, true);
+                }
+            }
+        };
+        send(QEvent::KeyPress, Qt::Key_D, QStringLiteral("d"));
+        hold(Qt::Key_D, QStringLiteral("d"));
+        time += 33;
+        send(QEvent::KeyPress, Qt::Key_A, QStringLiteral("a")); // pressed while d is held: ignored
         QCOMPARE(d.take(), QStringList{"MKP08800"});
-        QTest::keyRelease(focus, Qt::Key_Shift); // any release re-arms
-        QTest::keyPress(focus, Qt::Key_A);
+        time += 33;
+        send(QEvent::KeyRelease, Qt::Key_Shift, {}); // any release re-arms
+        send(QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"));
         QCOMPARE(d.take(), QStringList{"MKP09000"});
+
+        // a held key that typed nothing leaves the keyboard armed
+        time += 33;
+        send(QEvent::KeyRelease, Qt::Key_A, QStringLiteral("a"));
+        send(QEvent::KeyPress, Qt::Key_Shift, {});
+        hold(Qt::Key_Shift, {});
+        send(QEvent::KeyPress, Qt::Key_D, QStringLiteral("D"));
+        QCOMPARE(d.take(), QStringList{"MKP08800"});
     }
 
     void keysDoNothingInTheSignInView()

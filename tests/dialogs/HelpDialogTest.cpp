@@ -4,7 +4,10 @@
 #include "FormFixture.h"
 #include "LinkFixture.h"
 #include "UpdateTexts.h"
+#include "WebPageRecorder.h"
+#include "platform/ApplicationFolder.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -58,6 +61,43 @@ QStringList lines(const QLabel *label)
     return label->text().split(u'\n');
 }
 
+// Boxes that note the window each one opens over.
+class OwnedBoxes : public MessageBoxes {
+public:
+    QList<QWidget *> owners;
+    QStringList texts;
+    BoxAnswer show(QWidget *owner, const BoxRequest &request) override
+    {
+        owners << owner;
+        texts << request.text;
+        return BoxAnswer::Ok;
+    }
+};
+
+// The dialog beside a window that owns the link's boxes, as the main window does.
+struct DialogBesideWindow {
+    Home home;
+    FakePlatform fake;
+    OwnedBoxes boxes;
+    RobotList robots{applicationFolder()};
+    ControllerSettings settings;
+    QWidget window;
+    RobotLink link{withBoxes(fake.platform(), &boxes), robots, settings};
+    TPagesDlg dlg{link, &window};
+
+    DialogBesideWindow()
+    {
+        link.boxOwner = [this](const BoxRequest &request) { return int(boxes.show(&window, request)); };
+        window.show();
+        dlg.showPage(TPagesDlg::AboutPage, false);
+    }
+    static Platform withBoxes(Platform platform, MessageBoxes *boxes)
+    {
+        platform.boxes = boxes;
+        return platform;
+    }
+};
+
 } // namespace
 
 class HelpDialogTest : public QObject {
@@ -80,6 +120,21 @@ private slots:
         d.dlg.PageControl->setCurrentIndex(0);
         QCOMPARE(d.dlg.RichEdit1->toPlainText(), QStringLiteral("Changed\n"));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
+    }
+
+    // The shipped help's paragraphs are one line each, wrapped by the box at
+    // its width: a line ends a sentence, or is a heading or a list entry.
+    void theShippedHelpWrapsInItsBox()
+    {
+        QFile file(QStringLiteral(DEFAULTS_DIR "/helpFile.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY(lines.size() > 20);
+        for (const QString &line : lines) {
+            const bool heading = line == line.toUpper();
+            const bool entry = line.contains(QStringLiteral(" - "));
+            QVERIFY2(heading || entry || line.endsWith(u'.'), qPrintable(line));
+        }
     }
 
     void helpShownModally()
@@ -264,31 +319,53 @@ private slots:
     void supportSiteOpensInTheBrowser()
     {
         qputenv("QUORVELBOT_SERVER", "http://127.0.0.1:8080");
-        Dialog d;
+        DialogBesideWindow d;
         qunsetenv("QUORVELBOT_SERVER");
-        d.dlg.showPage(TPagesDlg::AboutPage, false);
         QCOMPARE(d.dlg.Label2->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(d.dlg.Label2->toolTip(), QStringLiteral("http://127.0.0.1:8080/support"));
+        WebPageRecorder browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
         QTest::mouseClick(d.dlg.Label2, Qt::LeftButton);
-        QCOMPARE(d.f.fake.journal, QStringList{"shell xdg-open [http://127.0.0.1:8080/support] in []"});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:8080/support"))});
+        QVERIFY(d.boxes.texts.isEmpty());
+
+        QTest::mouseClick(d.dlg.Label2, Qt::LeftButton); // the offscreen desktop has no browser
+        QCOMPARE(d.boxes.texts, QStringList{"No web browser to open http://127.0.0.1:8080/support"});
+        QCOMPARE(d.boxes.owners, QList<QWidget *>{&d.dlg});
     }
 
+    // The boxes of the About page's check open over the dialog that asked.
+    void checkForUpdatesOnTheAboutPage_data()
+    {
+        QTest::addColumn<QByteArray>("published"); // "404": the server has no such file
+        QTest::addColumn<QStringList>("texts");
+        const QString latest = updateTexts::ControllerLatest + QStringLiteral("\r\n") + updateTexts::LogIn;
+        QTest::newRow("latest") << QByteArray("3.2\r\n") << QStringList{latest};
+        QTest::newRow("server error") << QByteArray("404")
+                                      << QStringList{"Error Contacting Server", "\r\n" + updateTexts::LogIn};
+    }
     void checkForUpdatesOnTheAboutPage()
     {
+        QFETCH(QByteArray, published);
         FakeWebServer web;
-        web.answer = [](const HttpRequest &) { return HttpAnswer{200, "3.2\r\n", {}}; };
+        web.answer = [published](const HttpRequest &) {
+            return published == "404" ? HttpAnswer{404, "not here", {}} : HttpAnswer{200, published, {}};
+        };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        Dialog d;
-        d.dlg.showPage(TPagesDlg::AboutPage, false);
+        DialogBesideWindow d;
         QTest::mouseClick(d.dlg.Label3, Qt::LeftButton);
         QVERIFY(!d.dlg.Label3->isEnabled()); // one check at a time
         QTRY_VERIFY(d.dlg.Label3->isEnabled());
         qunsetenv("QUORVELBOT_SERVER");
-        QCOMPARE(d.f.fake.boxes.shown.size(), 1);
-        QCOMPARE(d.f.fake.boxes.shown[0].text,
-                 updateTexts::ControllerLatest + QStringLiteral("\r\n") + updateTexts::LogIn);
-        QCOMPARE(d.f.fake.boxes.shown[0].caption, QStringLiteral("Updates"));
+        QTEST(d.boxes.texts, "texts");
+        QCOMPARE(d.boxes.owners, QList<QWidget *>(d.boxes.texts.size(), &d.dlg));
+
+        QTest::mouseClick(d.dlg.Label3, Qt::LeftButton);
+        d.dlg.hide(); // closed while the answer is awaited: over the window
+        QTRY_VERIFY(d.dlg.Label3->isEnabled());
+        QCOMPARE(d.boxes.owners.last(), &d.window);
     }
 
     void menusOpenTheDialog_data()

@@ -55,7 +55,32 @@ private slots:
         QCOMPARE(publishedVersion(body), version);
     }
 
-    void robotVersion() { QCOMPARE(robotApplicationVersion("M3x4AA3.8.1"), QStringLiteral("3.8")); }
+    void robotVersion_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("three parts") << "M3x4AA3.8.1"
+                                     << "3.8.1";
+        QTest::newRow("two digits after the point") << "T102053.71"
+                                                    << "3.71";
+        QTest::newRow("no version") << "M3x4AA"
+                                    << "";
+    }
+    void robotVersion()
+    {
+        QFETCH(QString, model);
+        QTEST(robotApplicationVersion(model), "version");
+    }
+
+    // The robot's whole version is compared: 3.71 is not older than itself.
+    void robotUpToDateWithTwoDigits()
+    {
+        ManualUpdateCheck check{QStringLiteral("3.2"), QStringLiteral("3.2"), true,
+                                robotApplicationVersion(QStringLiteral("T102053.71")), QStringLiteral("3.71")};
+        QCOMPARE(manualUpdateReport(check).split(QStringLiteral("\r\n")).last(), RobotLatest);
+        check.publishedRobot = QStringLiteral("3.72");
+        QCOMPARE(manualUpdateReport(check).split(QStringLiteral("\r\n")).last(), RobotNewer);
+    }
 
     void report_data()
     {

@@ -163,6 +163,15 @@ private slots:
         desktop.key(QStringLiteral("w")); // camera up
         QVERIFY(robot.waitForCommand(QStringLiteral("MKP08800")));
         QVERIFY(robot.waitForCommand(QStringLiteral("MKT08900")));
+        // a held key acts once, however the X server repeats it
+        const auto pans = [&] { return robot.commands().filter(QRegularExpression(QStringLiteral("^MKP"))).size(); };
+        const qsizetype pansBefore = pans();
+        desktop.xdotool({QStringLiteral("keydown"), QStringLiteral("a")});
+        QTest::qWait(2000);
+        desktop.xdotool({QStringLiteral("keyup"), QStringLiteral("a")});
+        QVERIFY(robot.waitForCommand(QStringLiteral("MKP09000")));
+        QTest::qWait(300);
+        QCOMPARE(pans(), pansBefore + 1);
 
         desktop.click(driving, endButton.x(), endButton.y());
         QVERIFY(robot.waitForCommand(QStringLiteral("Z")));

@@ -4,6 +4,7 @@
 // desktop fail it.
 #include "FileSizeLimit.h"
 #include "FormFixture.h"
+#include "WebPageRecorder.h"
 #include "controls/JoystickTypes.h"
 #include "settings/TOKRightDlg.h"
 
@@ -146,15 +147,6 @@ void perform(TOKRightDlg &d, const QString &action)
         d.speedTrackbar->setValue(row.toInt());
     }
 }
-
-// Receives the web addresses the desktop is asked to open.
-class WebPageRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 } // namespace
 
@@ -366,6 +358,36 @@ private slots:
             QCOMPARE(s.f->fake.boxes.shown.value(0).caption, QStringLiteral("Error"));
     }
 
+    // A click on a user fills the fields; a second click on the same user
+    // leaves what was typed since.
+    void clickingTheSelectedUserAgainKeepsTheEdits()
+    {
+        SettingsFixture s;
+        s.signedIn(true);
+        s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
+            QWidget *rows = d.ListBox1->viewport();
+            const QPoint bob = d.ListBox1->visualItemRect(d.ListBox1->item(1)).center();
+            QTest::mouseClick(rows, Qt::LeftButton, {}, bob);
+            QCOMPARE(d.userName->text(), QStringLiteral("Bob12"));
+            QCOMPARE(d.password->text(), QStringLiteral("pass"));
+            QCOMPARE(d.password->displayText(), QStringLiteral("****"));
+            d.password->setText(QStringLiteral("newpw"));
+            d.isAdminBox->setChecked(true);
+            QTest::mouseClick(rows, Qt::LeftButton, {}, bob);
+            QTest::mouseDClick(rows, Qt::LeftButton, {}, bob);
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, bob); // unselects the row
+            QTest::mouseClick(rows, Qt::LeftButton, {}, bob);
+            QCOMPARE(d.password->text(), QStringLiteral("newpw"));
+            QVERIFY(d.isAdminBox->isChecked());
+            d.editUserButton->click();
+            QCOMPARE(listBoxLines(d), (QStringList{"alice(Admin)", "Bob12(Admin)"}));
+            const QPoint alice = d.ListBox1->visualItemRect(d.ListBox1->item(0)).center();
+            QTest::mouseClick(rows, Qt::LeftButton, {}, alice); // another user: its fields
+            QCOMPARE(d.userName->text(), QStringLiteral("alice"));
+            d.reject();
+        });
+    }
+
     void theLastUserStays()
     {
         SettingsFixture s;
@@ -398,18 +420,31 @@ private slots:
         QCOMPARE(s.sent(), QStringList{"A"});
     }
 
-    void aListOfTwelveIsNeitherEditedNorSentBack()
+    void aListThatCannotBeAdministeredIsNeitherEditedNorSentBack_data()
     {
-        QString list = QStringLiteral("#10.0.0.5%");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("problem");
+        QString twelve = QStringLiteral("#10.0.0.5%");
         for (int user = 0; user < 12; ++user)
-            list += QStringLiteral("user%1:pass:1%").arg(user, 2, 10, QLatin1Char('0'));
+            twelve += QStringLiteral("user%1:pass:1%").arg(user, 2, 10, QLatin1Char('0'));
+        QTest::newRow("twelve users") << twelve
+                                      << "QuorvelBot sent 12 users, but at most 11 can be administered here. "
+                                         "The user list was not loaded.";
+        QTest::newRow("too short to load") << "#1%" << "Error Loading User list";
+    }
+    void aListThatCannotBeAdministeredIsNeitherEditedNorSentBack()
+    {
+        QFETCH(QString, list);
         SettingsFixture s;
         s.signedIn(true);
         s.openFromDriveView(list, [&](TOKRightDlg &d) {
             QCOMPARE(d.ListBox1->count(), 0);
-            QVERIFY(d.StatusBar1->currentMessage().contains(QStringLiteral("12 users")));
+            QTEST(d.StatusBar1->currentMessage(), "problem");
             QVERIFY(!d.addUserButton->isEnabled());
             QVERIFY(!d.speedTrackbar->isEnabled());
+            typeUser(d, QStringLiteral("carol:pass1:0"));
+            d.addUserButton->click();
+            d.speedTrackbar->setValue(90);
             d.accept();
         });
         QCOMPARE(s.sent(), QStringList{"A"});
@@ -484,6 +519,34 @@ private slots:
                                       "autoCenter:TRUE\r\ndriveTimeOut:750\r\naccelSetting:5\r\n"));
     }
 
+    // A hand-set number the option cannot take is reported at every read and
+    // stays in the file, unused, until the operator sets the option.
+    void aNumberTheOptionCannotTakeStaysInTheFile()
+    {
+        QByteArray file = storedSettings;
+        file.replace("driveTimeOut:750", "driveTimeOut:1500");
+        SettingsFixture s(file);
+        const QString badLine = QStringLiteral("Bad Entry in settings file at line 9");
+        QCOMPARE(s.boxes(), QStringList{badLine});
+        QCOMPARE(s.form().settings.driveTimeOut, 0);
+        s.signedIn(false);
+        s.openFromDriveView(QStringLiteral("#10.0.0.5%"), [&](TOKRightDlg &d) {
+            d.CheckBox4->setChecked(true);
+            d.accept();
+        });
+        QVERIFY(s.file().contains("checkForUpdates:TRUE\r\nautoCenter:FALSE\r\ndriveTimeOut:1500\r\n"));
+        QCOMPARE(s.boxes(), (QStringList{badLine, badLine}));
+        QCOMPARE(s.sent(), QStringList{"A"});
+
+        s.openFromDriveView(QStringLiteral("#10.0.0.5%"), [&](TOKRightDlg &d) {
+            d.timeoutBar->setValue(7);
+            d.accept();
+        });
+        QVERIFY(s.file().contains("driveTimeOut:700\r\n"));
+        QCOMPARE(s.boxes().size(), 2);
+        QCOMPARE(s.sent(), (QStringList{"A", "A", "V:driveTimeOut:700"}));
+    }
+
     void alwaysOnTop_data()
     {
         QTest::addColumn<bool>("inSession");
@@ -500,10 +563,13 @@ private slots:
         const auto act = [&](TOKRightDlg &d) {
             d.CheckBox1->setChecked(true);
             QCOMPARE(d.StatusBar1->currentMessage(), QStringLiteral("Press OK to save changes"));
-            QCOMPARE(bool(s.form().windowFlags() & Qt::WindowStaysOnTopHint), inSession);
+            // the window's new style makes it anew, over the dialog: it waits
+            QVERIFY(!s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             d.reject();
         };
         inSession ? s.openFromDriveView(QStringLiteral("#10.0.0.5%"), act) : s.openFromSignInView(act);
+        QCOMPARE(s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint), inSession);
+        QVERIFY(s.form().isVisible());
         QVERIFY(s.form().settings.Alwaysontop);
         QVERIFY(s.file().contains("Alwaysontop:TRUE\r\n"));
     }

@@ -57,6 +57,7 @@ private slots:
     void writing();
     void writtenBackAndReadAgain_data();
     void writtenBackAndReadAgain();
+    void aNumberItCannotTakeStaysUntilTheOptionChanges();
 };
 
 void SettingsFileTest::reading_data()
@@ -79,7 +80,7 @@ void SettingsFileTest::reading_data()
     QTest::newRow("with a leading blank it is an entry of an unknown key")
         << QByteArray(" #Logging:TRUE\r\n") << startValues << "" << startValues << "TRUE" << QList<int>();
     QTest::newRow("padSensitivity:3:4 keeps the previous value")
-        << QByteArray("padSensitivity:3:4\r\n") << earlier << "" << earlier << "3:4" << QList<int>();
+        << QByteArray("padSensitivity:3:4\r\n") << earlier << "" << earlier << "3:4" << QList<int>{1};
     QTest::newRow("only TRUE exactly is true")
         << QByteArray("Alwaysontop:true\r\nautoCenter:TRUE \r\ncheckForUpdates:TRUE\r\n") << earlier << ""
         << QList<int>{1, 0, 2, 5, 1, 1, 1, 0, 700, 12} << "true" << QList<int>();
@@ -91,7 +92,7 @@ void SettingsFileTest::reading_data()
         << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 15} << "10" << QList<int>();
     QTest::newRow("values are not trimmed")
         << QByteArray("driveTimeOut: 800\r\nspeedToMute:+3\r\n") << earlier << ""
-        << QList<int>{1, 1, 3, 5, 1, 1, 1, 1, 700, 12} << " 800" << QList<int>();
+        << QList<int>{1, 1, 3, 5, 1, 1, 1, 1, 700, 12} << " 800" << QList<int>{1};
     QTest::newRow("each number at the low end of its range")
         << QByteArray("speedToMute:0\r\npadSensitivity:0\r\ndriveTimeOut:0\r\naccelSetting:0\r\n") << earlier << ""
         << QList<int>{1, 1, 0, 0, 1, 1, 1, 1, 0, 0} << "0" << QList<int>();
@@ -100,13 +101,13 @@ void SettingsFileTest::reading_data()
         << "" << QList<int>{0, 0, 100, 7, 0, 0, 0, 0, 1000, 20} << "100" << QList<int>();
     QTest::newRow("a number above its range keeps the previous value")
         << QByteArray("speedToMute:101\r\npadSensitivity:8\r\ndriveTimeOut:1001\r\naccelSetting:21\r\n") << earlier
-        << "" << earlier << "101" << QList<int>();
+        << "" << earlier << "101" << QList<int>{1, 2, 3, 4};
     QTest::newRow("a number below its range keeps the previous value")
         << QByteArray("speedToMute:-1\r\npadSensitivity:-1\r\ndriveTimeOut:-100\r\naccelSetting:-5\r\n") << earlier
-        << "" << earlier << "-1" << QList<int>();
+        << "" << earlier << "-1" << QList<int>{1, 2, 3, 4};
     QTest::newRow("a speed to mute whose tenfold overflows")
         << QByteArray("speedToMute:214748365\r\ndriveTimeOut:2147483648\r\n") << earlier << "" << earlier << "214748365"
-        << QList<int>();
+        << QList<int>{1, 2};
     QTest::newRow("a file without entries keeps what was read before")
         << QByteArray("# nothing but a comment\r\n") << earlier << "TRUE" << earlier << "TRUE" << QList<int>();
     QTest::newRow("every key, and an eleventh entry still counts")
@@ -178,6 +179,12 @@ void SettingsFileTest::writtenBackAndReadAgain_data()
         << false;
     QTest::newRow("a file the controller wrote is written the same")
         << fullFile << fullFile << true;
+    QTest::newRow("numbers the options cannot take are written as they stood")
+        << QByteArray("Logging:TRUE\r\ndriveTimeOut:1500\r\npadSensitivity:3:4\r\naccelSetting:fast\r\n")
+        << QByteArray("Logging:TRUE\r\nAlwaysontop:FALSE\r\nspeedToMute:0\r\npadSensitivity:3:4\r\n"
+                      "pointNDrive:FALSE\r\nautoAnswer:FALSE\r\ncheckForUpdates:FALSE\r\nautoCenter:FALSE\r\n"
+                      "driveTimeOut:1500\r\naccelSetting:fast\r\n")
+        << true;
 }
 
 void SettingsFileTest::writtenBackAndReadAgain()
@@ -191,12 +198,32 @@ void SettingsFileTest::writtenBackAndReadAgain()
     writeFileReplacing(path, original, false);
     const SettingsFileContents read = readSettingsFile(contentsOf(path), ControllerSettings(), QString());
 
-    writeFileReplacing(path, writeSettingsFile(read.settings, read.loggingText), false);
+    writeFileReplacing(path, writeSettingsFile(read.settings, read.loggingText, read.keptLines), false);
     const SettingsFileContents reread = readSettingsFile(contentsOf(path), read.settings, read.loggingText);
 
     QCOMPARE(contentsOf(path), written);
     QCOMPARE(reread.settings.Logging, loggingAfter);
     QCOMPARE(reread.loggingText, read.loggingText);
+}
+
+void SettingsFileTest::aNumberItCannotTakeStaysUntilTheOptionChanges()
+{
+    const SettingsFileContents read =
+        readSettingsFile("driveTimeOut:700\r\ndriveTimeOut:1500\r\naccelSetting:99\r\naccelSetting:12\r\n",
+                         settingsOf(startValues), QString());
+    QCOMPARE(read.badLines, (QList<int>{2, 3}));
+    QCOMPARE(read.settings.driveTimeOut, 700); // the line before stands
+    QCOMPARE(read.settings.accelSetting, 12);  // the line after mends it
+    const auto lineOf = [&](const ControllerSettings &settings, const QByteArray &key) {
+        const QByteArray file = writeSettingsFile(settings, read.loggingText, read.keptLines);
+        const qsizetype start = file.indexOf("\r\n" + key + ':') + 2;
+        return file.mid(start, file.indexOf("\r\n", start) - start);
+    };
+    QCOMPARE(lineOf(read.settings, "driveTimeOut"), QByteArray("driveTimeOut:1500"));
+    QCOMPARE(lineOf(read.settings, "accelSetting"), QByteArray("accelSetting:12"));
+    ControllerSettings changed = read.settings;
+    changed.driveTimeOut = 800; // the operator sets it
+    QCOMPARE(lineOf(changed, "driveTimeOut"), QByteArray("driveTimeOut:800"));
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

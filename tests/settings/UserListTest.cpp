@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("quoted run is one entry")
             << "#1.2.3.4%\"bob smith:pass:0\"" << QStringList{"bob smith:pass:0"} << "" << false;
         QTest::newRow("address only") << "#1.2.3.4%" << QStringList{} << "" << false;
-        QTest::newRow("too short") << "#1%" << QStringList{} << "Error Loading User list" << false;
+        QTest::newRow("too short refused") << "#1%" << QStringList{} << "Error Loading User list" << true;
         QTest::newRow("eleven users") << "#1.2.3.4%" + usersNamed(11).join(u'%') << usersNamed(11) << "" << false;
         QTest::newRow("twelve users refused")
             << "#1.2.3.4%" + usersNamed(12).join(u'%') << QStringList{}

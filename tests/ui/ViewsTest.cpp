@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +155,23 @@ private slots:
         QCOMPARE(f.form->Disconnect->pos(), QPoint(1, 1));
     }
 
+    // The camera panel hides what lies under it: in the table-top view the
+    // sign-in area's version line.
+    void theCameraPanelLooksTheSameInBothLayouts()
+    {
+        FormFixture f;
+        signInView(f, 1.0);
+        QImage panels[2];
+        for (const bool tableTop : {false, true}) {
+            f.form->link.linkState.robotModel = tableTop ? QStringLiteral("T2") : QStringLiteral("M3");
+            f.form->enableDriveView();
+            panels[tableTop] = f.form->centralWidget()->grab(f.form->Panel3->geometry()).toImage();
+            f.form->disableDriveView();
+        }
+        QVERIFY(!panels[0].isNull());
+        QCOMPARE(panels[1], panels[0]);
+    }
+
     void panFollowsTheLoginAnswer()
     {
         FormFixture f;
@@ -203,6 +221,50 @@ private slots:
         f.form->link.linkState.laserOn = true;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->disableDriveView());
         QVERIFY(!f.form->link.linkState.laserOn);
+    }
+
+    // Keys reach only controls the operator sees: in the drive view not
+    // "Remember Me" below its edge, in the sign-in view not "End" right of it.
+    void theFocusStaysInTheView_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("96 dpi") << 1.0;
+        QTest::newRow("192 dpi") << 2.04; // the drive view reaches the sign-in area's lower part
+    }
+    void theFocusStaysInTheView()
+    {
+        FormFixture f;
+        QFETCH(double, scale);
+        signInView(f, scale);
+        TForm2 *window = f.form.get();
+        // the controls the focus visits, each checked to lie in the window
+        const auto tabThrough = [window] {
+            QWidgetList focused;
+            for (int i = 0; i < 20; ++i) {
+                QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+                QWidget *focus = window->focusWidget();
+                const QRect place(focus->mapTo(window, QPoint(0, 0)), focus->size());
+                if (focus->isVisible() && window->rect().contains(place))
+                    focused << focus;
+                else
+                    focused << nullptr;
+            }
+            return focused;
+        };
+        window->SignIn->setFocus();
+        window->enableDriveView(); // the focused button goes with the sign-in area
+        QCOMPARE(window->focusWidget(), window->Disconnect); // the view's first control
+        QWidgetList focused = tabThrough();
+        QVERIFY(!focused.contains(nullptr));
+        QVERIFY(!focused.contains(window->CheckBox1));
+        QVERIFY(focused.contains(window->adminOptionButton));
+
+        window->disableDriveView();
+        QCOMPARE(window->focusWidget(), window->ListBox1);
+        focused = tabThrough();
+        QVERIFY(!focused.contains(nullptr));
+        QVERIFY(!focused.contains(window->Disconnect));
+        QVERIFY(focused.contains(window->CheckBox1));
     }
 
     void designTabOrder()
