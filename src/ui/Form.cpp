@@ -202,6 +202,9 @@ void TForm2::createDriveArea(QWidget *client)
 
     Panel3 = place<QFrame>(client, "Panel3", {235, 3, 204, 160});
     Panel3->setFrameShape(QFrame::Box);
+    // a panel hides what lies under it: the table-top view moves it over the
+    // sign-in area's version line
+    Panel3->setAutoFillBackground(true);
     createCameraPanel();
 }
 

@@ -160,7 +160,14 @@ void TForm2::keepFocusInView()
         const QRect place(control->mapTo(this, QPoint(0, 0)), control->size());
         control->setFocusPolicy(rect().contains(place) ? designed : Qt::NoFocus);
     }
-    // the view opens with its first control in the tab order
+    if (driveViewShown) {
+        // The drive view opens with the focus on the window itself: a blank
+        // typed between camera keys must not press End or another button.
+        // Tab still steps through the view's controls.
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // the sign-in view opens with its first control in the tab order
     for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
         if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -253,7 +254,10 @@ private slots:
         };
         window->SignIn->setFocus();
         window->enableDriveView(); // the focused button goes with the sign-in area
-        QCOMPARE(window->focusWidget(), window->Disconnect); // the view's first control
+        QCOMPARE(window->focusWidget(), window); // no button of the view: a blank presses nothing
+        QSignalSpy ended(window->Disconnect, &QPushButton::clicked);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(ended.count(), 0);
         QWidgetList focused = tabThrough();
         QVERIFY(!focused.contains(nullptr));
         QVERIFY(!focused.contains(window->CheckBox1));
