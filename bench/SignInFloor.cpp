@@ -1,13 +1,20 @@
 // The floor of the start-up and memory figures: the least a program needs to
 // show the sign-in view's kind of window, the same size, with the standard
 // widgets it shows (a logo label, a list, two line edits, a check box,
-// buttons) and nothing else.
+// buttons), and, once the window is shown, a joystick watched as the least
+// program would: SDL's library loaded and its joystick subsystem started,
+// since the joystick's button 8 signs in. Like the controller, the floor loads
+// SDL at run time rather than linking it, so neither starts with it.
+#include <SDL.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -31,5 +38,10 @@ int main(int argc, char *argv[])
     place(new QPushButton(QStringLiteral("Sign In")), {140, 340, 85, 28});
     place(new QPushButton(QStringLiteral("Help")), {10, 350, 60, 25});
     window.show();
+    QTimer::singleShot(0, [] {
+        QLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
+        if (auto init = reinterpret_cast<decltype(&SDL_InitSubSystem)>(sdl.resolve("SDL_InitSubSystem")))
+            init(SDL_INIT_JOYSTICK);
+    });
     return app.exec();
 }

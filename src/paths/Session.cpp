@@ -4,6 +4,7 @@
 
 #include "contacts/RobotList.h"
 #include "link/Network.h"
+#include "paths/CloudTransport.h"
 #include "paths/NameServer.h"
 #include "paths/WebRtcServerTransport.h"
 #include "platform/Pause.h"
@@ -13,6 +14,9 @@
 
 namespace {
 constexpr int GoodbyePauseMs = 500;
+// How long the cloud path's last lines may take to reach a companion slow to
+// take them before the stopper ends it.
+constexpr int CloudLinesLeaveMs = 1000;
 } // namespace
 
 void RobotLink::letGoOfWheels()
@@ -36,6 +40,8 @@ void RobotLink::restart()
     s.loginRequested = false;
     try {
         if (s.pathCloud()) {
+            // the stops and the goodbye are still on their way to the companion
+            cloudSender->waitForSenders(CloudLinesLeaveMs);
             platform.shell->open(companionStopper(), {QStringLiteral("nil")});
         } else if (s.pathSocket()) {
             socketConnectTimer->stop();

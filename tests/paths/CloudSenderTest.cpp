@@ -30,6 +30,20 @@ struct CompanionListener {
     }
 };
 
+// What a companion that has not yet taken its connections finds waiting for
+// it: the lines of every connection the kernel holds, taken now.
+QByteArray linesWaiting(QTcpServer &companion)
+{
+    QByteArray lines;
+    while (companion.waitForNewConnection(0)) {
+        while (QTcpSocket *socket = companion.nextPendingConnection()) {
+            socket->waitForReadyRead(0);
+            lines += socket->readAll();
+        }
+    }
+    return lines;
+}
+
 // The threads this process runs now.
 int threadCount()
 {
@@ -83,6 +97,20 @@ private slots:
         QVERIFY(transport->waitForSenders(5000));
         delete transport; // returns at once: nothing is left running
         QTRY_COMPARE_WITH_TIMEOUT(companion.received[0], QByteArray("00000:Z\r\n"), 5000);
+    }
+
+    void restartPushesTheStopsBeforeTheStopper()
+    {
+        QTcpServer companion; // slow: it takes its connections only as the stopper starts
+        QVERIFY(companion.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort));
+        LinkFixture f(true);
+        f.link.linkState.activePath = ControlPath::CloudService;
+        f.link.leftWheelDemand = f.link.rightWheelDemand = 99; // a stick held forward
+        QByteArray heardBeforeTheStopper;
+        f.fake.shell.onOpen = [&] { heardBeforeTheStopper = linesWaiting(companion); };
+        f.link.restart();
+        QVERIFY(f.fake.journal.last().contains(QLatin1String("kill8817")));
+        QCOMPARE(heardBeforeTheStopper, QByteArray("00000:L000R000\r\n").repeated(3));
     }
 };
 

@@ -22,6 +22,8 @@ BoxAnswer ScriptedBoxes::show(QWidget *, const BoxRequest &request)
 
 StartedProgram RecordingShell::open(const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
+    if (onOpen)
+        onOpen();
     journal << QStringLiteral("shell %1 [%2] in [%3]").arg(program, arguments.join(u' '), workingFolder);
     if (program.isEmpty() || unstartable.contains(program))
         return {};

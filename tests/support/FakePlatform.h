@@ -55,6 +55,7 @@ public:
     StartedProgram open(const QString &program, const QStringList &arguments, const QString &workingFolder) override;
     void end(const StartedProgram &program) override;
     QString pythonInterpreter() override { return interpreter; }
+    std::function<void()> onOpen; // runs at each start, before it is journalled
     qint64 lastPid = 1000;
     QString interpreter = QStringLiteral("/usr/bin/python3"); // empty: none is installed
     QStringList unstartable;
