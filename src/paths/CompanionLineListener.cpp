@@ -2,17 +2,16 @@
 
 #include "paths/CompanionLines.h"
 
-#include <QPointer>
 #include <QTcpSocket>
 
 #include <algorithm>
 #include <utility>
 
 struct CompanionLineListener::Connection {
-    QPointer<QTcpSocket> socket;
+    quint64 id = 0;
+    QTcpSocket *socket = nullptr; // the server's child, deleted after its record
     QByteArray pending;
     bool dispatching = false; // a handler of this connection is running (a box may be open)
-    bool closed = false;      // dropped while dispatching: removed once the handler returns
     bool delivered = false;   // a line of it was handed on
     quint64 lastActive = 0;
 };
@@ -29,8 +28,7 @@ CompanionLineListener::~CompanionLineListener()
     // The sockets outlive these records (the server deletes them last) and
     // close as they go: they must not come back to records already gone.
     for (const auto &connection : connections)
-        if (connection->socket)
-            connection->socket->disconnect(this);
+        connection->socket->disconnect(this);
 }
 
 bool CompanionLineListener::listen(quint16 port)
@@ -43,15 +41,27 @@ void CompanionLineListener::accept()
     while (QTcpSocket *socket = server.nextPendingConnection()) {
         if (int(connections.size()) >= connectionLimit)
             if (Connection *surplus = leastUseful())
-                drop(surplus->socket);
+                drop(*surplus);
         auto connection = std::make_unique<Connection>();
+        const quint64 id = connection->id = ++clock;
         connection->socket = socket;
-        connection->lastActive = ++clock;
-        Connection *raw = connection.get();
+        connection->lastActive = clock;
         connections.push_back(std::move(connection));
-        connect(socket, &QTcpSocket::readyRead, this, [this, raw] { readLines(*raw); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+        // Lines are handled from the event loop, never inside the socket's
+        // own signals: a handler may open a box, whose event loop may see the
+        // connection end, and the socket must not go while its signal runs.
+        connect(
+            socket, &QTcpSocket::readyRead, this, [this, id] { serve(id); }, Qt::QueuedConnection);
+        connect(
+            socket, &QTcpSocket::disconnected, this, [this, id] { serve(id); }, Qt::QueuedConnection);
     }
+}
+
+CompanionLineListener::Connection *CompanionLineListener::find(quint64 id) const
+{
+    const auto found =
+        std::find_if(connections.begin(), connections.end(), [id](const auto &c) { return c->id == id; });
+    return found == connections.end() ? nullptr : found->get();
 }
 
 CompanionLineListener::Connection *CompanionLineListener::leastUseful() const
@@ -60,25 +70,26 @@ CompanionLineListener::Connection *CompanionLineListener::leastUseful() const
     const auto rank = [](const Connection &c) { return std::make_pair(c.delivered, c.lastActive); };
     Connection *least = nullptr;
     for (const auto &c : connections)
-        if (!c->closed && !c->dispatching && (!least || rank(*c) < rank(*least)))
+        if (!c->dispatching && (!least || rank(*c) < rank(*least)))
             least = c.get();
     return least;
 }
 
-void CompanionLineListener::readLines(Connection &connection)
+void CompanionLineListener::serve(quint64 id)
 {
-    if (connection.closed || !connection.socket)
-        return;
-    connection.pending += connection.socket->readAll();
+    Connection *found = find(id);
+    if (!found || found->dispatching)
+        return; // a running handler takes the rest of its connection's lines when it is done
+    Connection &connection = *found;
     connection.lastActive = ++clock;
-    if (connection.dispatching)
-        return; // the running handler takes these lines when it is done
     connection.dispatching = true;
     for (;;) {
+        // what the companion sent before it closed is still there to read
+        connection.pending += connection.socket->readAll();
         const CompanionLineCut cut = cutCompanionLine(connection.pending, lineLimit);
         if (cut.outcome == CompanionLineCut::TooLong) {
             connection.dispatching = false;
-            drop(connection.socket);
+            drop(connection);
             return;
         }
         if (cut.outcome == CompanionLineCut::Incomplete)
@@ -86,33 +97,23 @@ void CompanionLineListener::readLines(Connection &connection)
         connection.pending.remove(0, cut.length);
         connection.delivered = true;
         handler(cut.line);
-        if (connection.closed) { // dropped while the line was handled
-            erase(connection);
-            return;
-        }
     }
     connection.dispatching = false;
+    if (connection.socket->state() == QAbstractSocket::UnconnectedState)
+        erase(connection); // the companion has closed and every whole line of it was handled
 }
 
-void CompanionLineListener::drop(QTcpSocket *socket)
+void CompanionLineListener::drop(Connection &connection)
 {
-    const auto found = std::find_if(connections.begin(), connections.end(),
-                                    [socket](const auto &c) { return c->socket == socket && !c->closed; });
-    if (found == connections.end())
-        return;
-    Connection &connection = **found;
-    if (socket) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
-    connection.closed = true;
-    if (!connection.dispatching)
-        erase(connection);
+    connection.socket->disconnect(this);
+    connection.socket->abort();
+    erase(connection);
 }
 
 void CompanionLineListener::erase(Connection &connection)
 {
+    connection.socket->disconnect(this);
+    connection.socket->deleteLater();
     connections.erase(std::find_if(connections.begin(), connections.end(),
                                    [&connection](const auto &c) { return c.get() == &connection; }));
 }

@@ -24,9 +24,11 @@ public:
 private:
     struct Connection;
     void accept();
+    Connection *find(quint64 id) const;
     Connection *leastUseful() const;
-    void readLines(Connection &connection);
-    void drop(QTcpSocket *socket);
+    // Hands on the whole lines its connection holds.
+    void serve(quint64 id);
+    void drop(Connection &connection);
     void erase(Connection &connection);
 
     const int lineLimit;
@@ -34,5 +36,5 @@ private:
     std::function<void(const QString &)> handler;
     QTcpServer server;
     std::vector<std::unique_ptr<Connection>> connections;
-    quint64 clock = 0; // counts events, to tell which connection was idle longest
+    quint64 clock = 0; // counts events, to name connections and tell which one was idle longest
 };

@@ -35,7 +35,12 @@ void CompanionWebSocketServer::takeConnections()
         socket->setMaxAllowedIncomingFrameSize(largestMessage);
         socket->setMaxAllowedIncomingMessageSize(largestMessage);
         connections.append(socket);
-        connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString &text) { handler(text); });
+        // Texts are handled from the event loop, never inside the socket's
+        // own signal: a handler may open a box, whose event loop may see the
+        // connection end, and the socket must not go while its signal runs.
+        connect(
+            socket, &QWebSocket::textMessageReceived, this, [this](const QString &text) { handler(text); },
+            Qt::QueuedConnection);
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             connections.removeOne(socket);
             socket->deleteLater();

@@ -9,6 +9,7 @@
 #include "paths/TClientPusher.h"
 #include "paths/WebRtcServerTransport.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkInterface>
 #include <QPushButton>
@@ -20,6 +21,8 @@
 #include <QWebSocketServer>
 #include <memory>
 #include <vector>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -86,6 +89,29 @@ struct CloudInbox {
 bool boxShown(const SignInFixture &desk, const QString &text)
 {
     return QTest::qWaitFor([&] { return desk.boxTexts().contains(text); }, 5000);
+}
+
+// Ends a connection with a reset rather than the orderly close.
+void resetConnection(QAbstractSocket &socket)
+{
+    const linger noLinger{1, 0};
+    ::setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+    socket.abort();
+}
+
+// Holds each box open, as the operator does, until a companion has left:
+// makes it leave, waits until its socket is closed and then a little longer,
+// so that the controller sees the end of the connection while the box is open.
+void holdBoxesUntilTheCompanionLeft(ScriptedBoxes &boxes, std::function<void()> leave, std::function<bool()> hasLeft)
+{
+    auto sinceLeft = std::make_shared<QElapsedTimer>();
+    boxes.holdUntil = [=] {
+        if (!sinceLeft->isValid()) {
+            leave();
+            sinceLeft->start();
+        }
+        return hasLeft() && sinceLeft->elapsed() > 300;
+    };
 }
 
 } // namespace
@@ -209,6 +235,58 @@ private slots:
         desk.form->link.sendData(QStringLiteral("L000R000"), 0);
         QTRY_COMPARE(first.received.last(), QStringLiteral("L000R000"));
         QVERIFY(second.received.isEmpty());
+    }
+
+    void companionLeavesWhileItsBoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("webRtc");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("port 6000, closed") << false << false;
+        QTest::newRow("port 6000, reset") << false << true;
+        QTest::newRow("port 9002, closed") << true << false;
+        QTest::newRow("port 9002, reset") << true << true;
+    }
+    void companionLeavesWhileItsBoxIsOpen()
+    {
+        QFETCH(bool, webRtc);
+        QFETCH(bool, reset);
+        SignInFixture desk(webRtc ? QStringLiteral("webRTC") : QStringLiteral("QCloud"));
+        desk.form->SignInClick();
+        CompanionSocket webRtcCompanion;
+        LineSocket cloudCompanion;
+        if (webRtc) {
+            QVERIFY(webRtcCompanion.open());
+            QWebSocket &socket = webRtcCompanion.socket;
+            holdBoxesUntilTheCompanionLeft(
+                desk.fake.boxes, [&socket, reset] { reset ? socket.abort() : socket.close(); },
+                [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; });
+            webRtcCompanion.send(QStringLiteral("UPERROR"));
+            QVERIFY(boxShown(desk, QStringLiteral("Username/Password Error")));
+        } else {
+            QVERIFY(cloudCompanion.open());
+            QTcpSocket &socket = cloudCompanion.socket;
+            holdBoxesUntilTheCompanionLeft(
+                desk.fake.boxes, [&socket, reset] { reset ? resetConnection(socket) : socket.disconnectFromHost(); },
+                [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; });
+            cloudCompanion.send("CONNEND:1000");
+            QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "1000")));
+        }
+        desk.fake.boxes.holdUntil = nullptr;
+        QTest::qWait(100); // what the controller put off until the box was closed
+
+        // the controller goes on, and serves the companion's next connection
+        if (webRtc) {
+            desk.form->SignInClick();
+            CompanionSocket next;
+            QVERIFY(next.open());
+            next.send(QStringLiteral("NW:GetName"));
+            QTRY_COMPARE(next.received, QStringList{NameAnswer});
+        } else {
+            LineSocket next;
+            QVERIFY(next.open());
+            next.send("CONNTRY");
+            QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+        }
     }
 
     void cloudSignInsDrawFreshSessionNumbers()
