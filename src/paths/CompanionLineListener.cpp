@@ -10,7 +10,8 @@
 struct CompanionLineListener::Connection {
     quint64 id = 0;
     QTcpSocket *socket = nullptr; // the server's child, deleted after its record
-    QByteArray pending;
+    QByteArray pending;           // bytes read and not yet handed on, from consumed on
+    qsizetype consumed = 0;
     bool dispatching = false; // a handler of this connection is running (a box may be open)
     bool delivered = false;   // a line of it was handed on
     quint64 lastActive = 0;
@@ -46,6 +47,10 @@ void CompanionLineListener::accept()
         const quint64 id = connection->id = ++clock;
         connection->socket = socket;
         connection->lastActive = clock;
+        // The socket reads no more from the system than one whole line: what
+        // the companion sends beyond it waits in the system's buffers, which
+        // hold it back once full, however long a handler runs.
+        socket->setReadBufferSize(held());
         connections.push_back(std::move(connection));
         // Lines are handled from the event loop, never inside the socket's
         // own signals: a handler may open a box, whose event loop may see the
@@ -84,9 +89,16 @@ void CompanionLineListener::serve(quint64 id)
     connection.lastActive = ++clock;
     connection.dispatching = true;
     for (;;) {
-        // what the companion sent before it closed is still there to read
-        connection.pending += connection.socket->readAll();
-        const CompanionLineCut cut = cutCompanionLine(connection.pending, lineLimit);
+        QByteArray &pending = connection.pending;
+        CompanionLineCut cut = cutCompanionLine(unhandled(connection), lineLimit);
+        if (cut.outcome == CompanionLineCut::Incomplete && connection.socket->bytesAvailable() > 0) {
+            // What the companion sent before it closed is still there to
+            // read. No more than one whole line is held at a time.
+            pending.remove(0, connection.consumed);
+            connection.consumed = 0;
+            pending += connection.socket->read(held() - pending.size());
+            cut = cutCompanionLine(pending, lineLimit);
+        }
         if (cut.outcome == CompanionLineCut::TooLong) {
             connection.dispatching = false;
             drop(connection);
@@ -94,13 +106,24 @@ void CompanionLineListener::serve(quint64 id)
         }
         if (cut.outcome == CompanionLineCut::Incomplete)
             break;
-        connection.pending.remove(0, cut.length);
+        connection.consumed += cut.length;
         connection.delivered = true;
         handler(cut.line);
     }
     connection.dispatching = false;
     if (connection.socket->state() == QAbstractSocket::UnconnectedState)
         erase(connection); // the companion has closed and every whole line of it was handled
+}
+
+qint64 CompanionLineListener::held() const
+{
+    return lineLimit + 2; // a whole line and its CR LF
+}
+
+QByteArray CompanionLineListener::unhandled(const Connection &connection)
+{
+    return QByteArray::fromRawData(connection.pending.constData() + connection.consumed,
+                                   connection.pending.size() - connection.consumed);
 }
 
 void CompanionLineListener::drop(Connection &connection)

@@ -28,6 +28,9 @@ private:
     Connection *leastUseful() const;
     // Hands on the whole lines its connection holds.
     void serve(quint64 id);
+    // the most bytes a connection holds, in its socket and in its record
+    qint64 held() const;
+    static QByteArray unhandled(const Connection &connection);
     void drop(Connection &connection);
     void erase(Connection &connection);
 

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,6 +31,28 @@ const QString PortMessage = QStringLiteral("Could not open necessary port for co
 const QString NameAnswer = QStringLiteral("SetName:simbot");
 const QString Connecting = QStringLiteral("Connecting to QCS");
 const QByteArray EndedText = "Connection to QuorvelBot Communications Service failed/ended with Error Code ";
+const QString Python = QStringLiteral("/usr/bin/python3");
+
+// A cloud companion that raises a box with its first line, then streams
+// lines as fast as the controller takes them for half a second, tells how
+// many bytes it could send and leaves.
+const QString StreamingCompanion = QStringLiteral(R"(
+import socket, struct, time
+s = socket.create_connection(("127.0.0.1", 6000))
+s.sendall(b"CONNEND:7\n")
+s.setblocking(False)
+lines = (b"x" * 1000 + b"\n") * 64
+sent = 0
+end = time.monotonic() + 0.5
+while time.monotonic() < end:
+    try:
+        sent += s.send(lines)
+    except BlockingIOError:
+        time.sleep(0.001)
+print(sent, flush=True)
+s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+s.close()
+)");
 
 // A companion's connection to the controller's WebSocket server.
 struct CompanionSocket {
@@ -287,6 +310,26 @@ private slots:
             next.send("CONNTRY");
             QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
         }
+    }
+
+    void companionStreamsWhileItsBoxIsOpen()
+    {
+        SignInFixture desk(QStringLiteral("QCloud"));
+        desk.form->SignInClick();
+        QProcess companion;
+        desk.fake.boxes.holdUntil = [&companion] { return companion.state() == QProcess::NotRunning; };
+        companion.start(Python, {QStringLiteral("-c"), StreamingCompanion});
+        QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "7")));
+        desk.fake.boxes.holdUntil = nullptr;
+        QCOMPARE(companion.state(), QProcess::NotRunning);
+        // the controller took no more than the system's buffers hold
+        const qint64 sent = companion.readAllStandardOutput().trimmed().toLongLong();
+        QVERIFY2(sent > 0 && sent < 16 << 20, qPrintable(QString::number(sent)));
+
+        LineSocket next;
+        QVERIFY(next.open());
+        next.send("CONNTRY");
+        QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
     }
 
     void cloudSignInsDrawFreshSessionNumbers()
