@@ -138,7 +138,7 @@ public:
     void webSocketClientOnConnect();
     void webSocketClientOnMessage(const QString &text);
     void webSocketClientOnDisconnect();
-    void webSocketServerOnMessage(const QString &text);
+    void webSocketServerOnMessage(quint64 connection, const QString &text);
 
 signals:
     // The Sign In button may be offered again.

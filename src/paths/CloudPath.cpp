@@ -73,6 +73,10 @@ void RobotLink::loginUsingQCS(const QString &botName)
 
 void RobotLink::cloudCompanionLine(const QString &line)
 {
+    // Only a cloud session and the wizard's credential fetch listen to the
+    // companion: at other times a line speaks for no robot.
+    if (!linkState.pathCloud() && !linkState.credentialAnswerAwaited)
+        return;
     try {
         processIncomingData(line);
     } catch (const std::exception &) {

@@ -1,6 +1,7 @@
 #include "paths/CompanionLineListener.h"
 
 #include "paths/CompanionLines.h"
+#include "paths/SameUserPeers.h"
 
 #include <QTcpSocket>
 
@@ -40,6 +41,11 @@ bool CompanionLineListener::listen(quint16 port)
 void CompanionLineListener::accept()
 {
     while (QTcpSocket *socket = server.nextPendingConnection()) {
+        if (!peerIsOwnUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         if (int(connections.size()) >= connectionLimit)
             if (Connection *surplus = leastUseful())
                 drop(*surplus);

@@ -40,19 +40,28 @@ void RobotLink::endWebRtcCompanion()
     // only the companion this controller started, never another program
     platform.shell->end(webRtcCompanion);
     webRtcCompanion = {};
+    // what was connected belongs to an attempt that is over
+    webRtcServer->closeConnections();
 }
 
-void RobotLink::webSocketServerOnMessage(const QString &text)
+void RobotLink::webSocketServerOnMessage(quint64 connection, const QString &text)
 {
     if (!linkState.loginRequested || !linkState.pathWebRtc())
         return;
+    // The companion is the connection that asked for the robot's name in
+    // this attempt; it alone speaks for the robot and hears the login.
+    if (text.startsWith(QLatin1String("NW:GetName"))) {
+        webRtcServer->follow(connection);
+        const RobotContact &robot = robots.selectedContact();
+        statusBarDisplay(QStringLiteral("Looking for ") + robot.description + QStringLiteral(" via WebRTC"), false);
+        webRtcServer->tellCompanion(QStringLiteral("SetName:") + robot.baseName);
+        emit frontWanted();
+        return;
+    }
+    if (!webRtcServer->isCompanion(connection))
+        return;
     if (text.startsWith(QLatin1String("NW"))) {
-        if (text.startsWith(QLatin1String("NW:GetName"))) {
-            const RobotContact &robot = robots.selectedContact();
-            statusBarDisplay(QStringLiteral("Looking for ") + robot.description + QStringLiteral(" via WebRTC"), false);
-            webRtcServer->tellCompanion(QStringLiteral("SetName:") + robot.baseName);
-            emit frontWanted();
-        } else if (text.startsWith(QLatin1String("NW:PEERENDCONNECTED"))) {
+        if (text.startsWith(QLatin1String("NW:PEERENDCONNECTED"))) {
             sendData(getLoginString(linkState.loginType), 0);
         }
         return; // the companion's own messages

@@ -109,12 +109,14 @@ private slots:
     void companionFloodAndOversize()
     {
         LinkFixture f(true);
+        f.selectRobot();
         f.link.linkState.activePath = ControlPath::WebRTC;
         f.link.linkState.loginRequested = true;
         QVERIFY(f.link.webRtcServer->listen());
         QWebSocket companion;
         companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
         QTRY_COMPARE(companion.state(), QAbstractSocket::ConnectedState);
+        companion.sendTextMessage(QStringLiteral("NW:GetName"));
 
         // a flood of connections beyond the limit is refused
         std::vector<std::unique_ptr<QWebSocket>> flood;
@@ -137,6 +139,35 @@ private slots:
         companion.sendTextMessage(QStringLiteral("robotSerialNumber:R2"));
         QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R2"));
         QCOMPARE(companion.state(), QAbstractSocket::ConnectedState);
+    }
+
+    void companionConnectionsInTheirHandshakeCount()
+    {
+        LinkFixture f(true);
+        QVERIFY(f.link.webRtcServer->listen());
+        // connections that never begin their handshake
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 3 * WebRtcServerTransport::ConnectionLimit; ++i) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->connectToHost(QHostAddress::LocalHost, WebRtcServerTransport::CompanionPort);
+        }
+        const auto held = [&silent] {
+            return std::count_if(silent.begin(), silent.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+                return socket->state() == QAbstractSocket::ConnectedState;
+            });
+        };
+        QTRY_COMPARE(int(held()), WebRtcServerTransport::ConnectionLimit);
+        QTest::qWait(200);
+        QCOMPARE(int(held()), WebRtcServerTransport::ConnectionLimit);
+
+        // a companion finds no room until they have gone
+        QWebSocket companion;
+        companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
+        QTRY_COMPARE(companion.state(), QAbstractSocket::UnconnectedState);
+        silent.clear();
+        QTest::qWait(200); // the server sees them go
+        companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
+        QTRY_COMPARE(companion.state(), QAbstractSocket::ConnectedState);
     }
 };
 

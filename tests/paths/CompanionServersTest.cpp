@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +139,43 @@ void holdBoxesUntilTheCompanionLeft(ScriptedBoxes &boxes, std::function<void()> 
     };
 }
 
+// A program of another user on this machine: it listens on port 8817 as
+// the cloud companion does, speaks to the controller's two servers, then
+// waits a second for what the controller sends to port 8817, and tells
+// what it met.
+const QString Stranger = QStringLiteral(R"(
+import socket
+def answer(connection, request):
+    try:
+        connection.sendall(request)
+        return "answered" if connection.recv(100) else "closed"
+    except ConnectionError:
+        return "closed"
+companion = socket.create_server(("127.0.0.1", 8817))
+print("listening", flush=True)
+print("6000", answer(socket.create_connection(("127.0.0.1", 6000)), b"CONNEND:7\n"), flush=True)
+print("9002", answer(socket.create_connection(("127.0.0.1", 9002)),
+                     b"GET / HTTP/1.1\r\nHost: 127.0.0.1:9002\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     b"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"), flush=True)
+companion.settimeout(1)
+try:
+    companion.accept()
+    print("8817 heard", flush=True)
+except socket.timeout:
+    print("8817 silent", flush=True)
+)");
+
+// Runs the program as the user "nobody"; false when this process may not.
+bool startAsStranger(QProcess &process, const QString &program)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        return false;
+    process.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups"), Python, QStringLiteral("-c"), program});
+    return process.waitForStarted(5000);
+}
+
 } // namespace
 
 class CompanionServersTest : public QObject {
@@ -206,6 +245,9 @@ private slots:
         desk.form->SignInClick();
         CompanionSocket companion;
         QVERIFY(companion.open());
+        companion.send(QStringLiteral("NW:GetName"));
+        QTRY_COMPARE(companion.received, QStringList{NameAnswer});
+        companion.received.clear();
         // a running command time-out starts again on every text the dispatcher sees
         desk.form->link.commandTimeOutTimer->start();
         QTest::qWait(100);
@@ -244,20 +286,36 @@ private slots:
         QVERIFY(companion.received.isEmpty());
     }
 
-    void onlyTheFirstCompanionConnectionIsAnswered()
+    void theCompanionIsTheConnectionThatAskedForTheName()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->SignInClick();
-        CompanionSocket first, second;
-        QVERIFY(first.open());
-        QVERIFY(second.open());
-        second.send(QStringLiteral("NW:GetName"));
-        QTRY_COMPARE(first.received, QStringList{NameAnswer});
-        second.send(QStringLiteral("NW:PEERENDCONNECTED"));
-        QTRY_COMPARE(first.received.size(), 2);
+        CompanionSocket other, companion;
+        QVERIFY(other.open());
+        QVERIFY(companion.open());
+        companion.send(QStringLiteral("NW:GetName"));
+        QTRY_COMPARE(companion.received, QStringList{NameAnswer});
+        // another connection neither speaks for the robot nor hears the login
+        other.send(QStringLiteral("NW:PEERENDCONNECTED"));
+        other.send(QStringLiteral("UPERROR"));
+        QTest::qWait(100);
+        companion.send(QStringLiteral("NW:PEERENDCONNECTED"));
+        const QString login = desk.form->link.getLoginString(desk.form->link.linkState.loginType);
+        QTRY_COMPARE(companion.received, (QStringList{NameAnswer, login}));
         desk.form->link.sendData(QStringLiteral("L000R000"), 0);
-        QTRY_COMPARE(first.received.last(), QStringLiteral("L000R000"));
-        QVERIFY(second.received.isEmpty());
+        QTRY_COMPARE(companion.received.last(), QStringLiteral("L000R000"));
+        QVERIFY(other.received.isEmpty());
+        QVERIFY(!desk.boxTexts().contains(QStringLiteral("Username/Password Error")));
+
+        // the attempt's connections end with it
+        desk.form->link.restart();
+        QTRY_COMPARE(companion.socket.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(other.socket.state(), QAbstractSocket::UnconnectedState);
+        desk.form->SignInClick();
+        CompanionSocket next;
+        QVERIFY(next.open());
+        next.send(QStringLiteral("NW:GetName"));
+        QTRY_COMPARE(next.received, QStringList{NameAnswer});
     }
 
     void companionLeavesWhileItsBoxIsOpen_data()
@@ -279,6 +337,7 @@ private slots:
         LineSocket cloudCompanion;
         if (webRtc) {
             QVERIFY(webRtcCompanion.open());
+            webRtcCompanion.send(QStringLiteral("NW:GetName"));
             QWebSocket &socket = webRtcCompanion.socket;
             holdBoxesUntilTheCompanionLeft(
                 desk.fake.boxes, [&socket, reset] { reset ? socket.abort() : socket.close(); },
@@ -330,6 +389,60 @@ private slots:
         QVERIFY(next.open());
         next.send("CONNTRY");
         QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+    }
+
+    void anotherUsersProgramIsTurnedAway()
+    {
+        SignInFixture desk(QStringLiteral("webRTC"));
+        desk.form->SignInClick(); // port 9002 listens from now on
+        desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
+        QProcess stranger;
+        if (!startAsStranger(stranger, Stranger))
+            QSKIP("only a process of the super-user can start another user's program");
+        QTRY_VERIFY(stranger.canReadLine());
+        QCOMPARE(stranger.readLine(), QByteArray("listening\n"));
+        desk.form->link.sendData(QStringLiteral("L000R000"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(stranger.state() == QProcess::NotRunning, 10000);
+        QCOMPARE(stranger.readAllStandardOutput(), QByteArray("6000 closed\n9002 closed\n8817 silent\n"));
+        QCOMPARE(stranger.exitCode(), 0);
+
+        // the controller's own user's companion is heard, and the stranger was not
+        LineSocket companion;
+        QVERIFY(companion.open());
+        companion.send("CONNEND:8");
+        QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "8")));
+        QVERIFY(!desk.boxTexts().contains(QString::fromLatin1(EndedText + "7")));
+    }
+
+    void linesOnlyWhileSomeoneListens_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("cloud sign-in") << "cloud sign-in" << true;
+        QTest::newRow("after the session restart") << "restarted" << false;
+        QTest::newRow("a direct-socket session") << "direct socket" << false;
+        QTest::newRow("the wizard waits for its credential answer") << "credential fetch" << true;
+    }
+    void linesOnlyWhileSomeoneListens()
+    {
+        SignInFixture desk(QStringLiteral("QCloud"));
+        desk.form->SignInClick();
+        QFETCH(QString, state);
+        if (state != QLatin1String("cloud sign-in"))
+            desk.form->link.restart();
+        if (state == QLatin1String("direct socket"))
+            desk.form->link.linkState.activePath = ControlPath::DirectSocket;
+        desk.form->link.linkState.credentialAnswerAwaited = state == QLatin1String("credential fetch");
+        LineSocket companion;
+        QVERIFY(companion.open());
+        companion.send("CONNEND:7");
+        QFETCH(bool, taken);
+        if (taken) {
+            QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "7")));
+        } else {
+            QTest::qWait(200);
+            QVERIFY(!desk.boxTexts().contains(QString::fromLatin1(EndedText + "7")));
+        }
     }
 
     void cloudSignInsDrawFreshSessionNumbers()
