@@ -186,6 +186,8 @@ private:
     // sign-in (paths/)
     void signInSteps(const QString &userName, const QString &password);
     void avReminder();
+    // A path that cannot start says why and gives the sign-in back at once.
+    void cannotStartPath(const QString &text);
     void endWebRtcCompanion();
     void cloudCompanionLine(const QString &line);
 

@@ -218,13 +218,11 @@ private slots:
         QTcpServer otherProgram;
         QVERIFY(otherProgram.listen(QHostAddress::LocalHost, 9002));
         SignInFixture desk(QStringLiteral("webRTC"));
-        // the error ends the opening, and the application discards it
-        QMetaObject::invokeMethod(desk.form.get(), &TForm2::SignInClick, Qt::QueuedConnection);
-        QCoreApplication::processEvents();
-        QVERIFY(desk.form->link.linkState.pathWebRtc());
-        QVERIFY(!desk.form->link.linkState.loginRequested);
+        QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
+        QCOMPARE(desk.boxTexts().last(), PortMessage);
+        QVERIFY(desk.form->SignIn->isEnabled());
+        QVERIFY(!desk.form->link.linkState.pathWebRtc() && !desk.form->link.linkState.loginRequested);
         QVERIFY(!desk.form->link.Timer3->isActive());
-        QVERIFY(!desk.form->SignIn->isEnabled());
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
 
