@@ -94,7 +94,7 @@ void CompanionLineListener::serve(quint64 id)
     Connection &connection = *found;
     connection.lastActive = ++clock;
     connection.dispatching = true;
-    for (;;) {
+    for (int lines = 0; lines < LinesPerTurn; ++lines) {
         QByteArray &pending = connection.pending;
         CompanionLineCut cut = cutCompanionLine(unhandled(connection), lineLimit);
         if (cut.outcome == CompanionLineCut::Incomplete && connection.socket->bytesAvailable() > 0) {
@@ -110,15 +110,21 @@ void CompanionLineListener::serve(quint64 id)
             drop(connection);
             return;
         }
-        if (cut.outcome == CompanionLineCut::Incomplete)
-            break;
+        if (cut.outcome == CompanionLineCut::Incomplete) {
+            connection.dispatching = false;
+            if (connection.socket->state() == QAbstractSocket::UnconnectedState)
+                erase(connection); // the companion has closed and every whole line of it was handled
+            return;
+        }
         connection.consumed += cut.length;
         connection.delivered = true;
         handler(cut.line);
     }
+    // The rest waits for the next turn of the event loop: clicks, keys and
+    // timers go first, however many lines a companion sends.
     connection.dispatching = false;
-    if (connection.socket->state() == QAbstractSocket::UnconnectedState)
-        erase(connection); // the companion has closed and every whole line of it was handled
+    QMetaObject::invokeMethod(
+        this, [this, id] { serve(id); }, Qt::QueuedConnection);
 }
 
 qint64 CompanionLineListener::held() const

@@ -15,6 +15,9 @@ class QTcpSocket;
 class CompanionLineListener : public QObject, public CompanionListener {
     Q_OBJECT
 public:
+    // the most lines handed on in one turn of the event loop
+    static constexpr int LinesPerTurn = 32;
+
     CompanionLineListener(int lineLimit, int connectionLimit, std::function<void(const QString &line)> lineHandler);
     ~CompanionLineListener() override;
     bool listen(quint16 port) override;

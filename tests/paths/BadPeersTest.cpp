@@ -4,6 +4,8 @@
 #include "LinkFixture.h"
 #include "link/Network.h"
 #include "link/RobotTransport.h"
+#include "paths/CompanionLineListener.h"
+#include "paths/CompanionLineServer.h"
 #include "paths/WebRtcServerTransport.h"
 
 #include <QCryptographicHash>
@@ -11,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebSocket>
 
 namespace {
@@ -139,6 +142,32 @@ private slots:
         companion.sendTextMessage(QStringLiteral("robotSerialNumber:R2"));
         QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R2"));
         QCOMPARE(companion.state(), QAbstractSocket::ConnectedState);
+    }
+
+    void companionLineFloodLetsTheEventLoopTurn()
+    {
+        int handled = 0;
+        int handledInFirstTurn = -1;
+        CompanionLineListener listener(CompanionLineServer::LineLimit, CompanionLineServer::ConnectionLimit,
+                                       [&](const QString &) {
+                                           // what the event loop does next, once this turn is over
+                                           if (handled++ == 0)
+                                               QTimer::singleShot(0, [&] { handledInFirstTurn = handled; });
+                                       });
+        QVERIFY(listener.listen(CompanionLineServer::Port));
+        QTcpSocket companion;
+        companion.connectToHost(QHostAddress::LocalHost, CompanionLineServer::Port);
+        QVERIFY(companion.waitForConnected(5000));
+        constexpr int Lines = 100000;
+        QByteArray flood;
+        for (int i = 0; i < Lines; ++i)
+            flood += "robotSerialNumber:R1\n";
+        companion.write(flood);
+
+        QTRY_COMPARE_WITH_TIMEOUT(handled, Lines, 20000);
+        // a click or a timer waits for a few lines at most, not for the flood
+        QVERIFY2(handledInFirstTurn > 0 && handledInFirstTurn <= CompanionLineListener::LinesPerTurn,
+                 qPrintable(QString::number(handledInFirstTurn)));
     }
 
     void companionConnectionsInTheirHandshakeCount()
