@@ -10,8 +10,9 @@
 class QTcpSocket;
 
 // The cloud companion's TCP server on QTcpServer: each line, cut and decoded
-// by cutCompanionLine, is handed to the line handler, one at a time and in
-// the order of its connection.
+// by cutCompanionLine, is handed to the line handler from the event loop, one
+// at a time and in the order of its connection, a few in each turn of the
+// loop. A connection holds at most one whole line, whatever the handler does.
 class CompanionLineListener : public QObject, public CompanionListener {
     Q_OBJECT
 public:

@@ -116,6 +116,16 @@ bool boxShown(const SignInFixture &desk, const QString &text)
     return QTest::qWaitFor([&] { return desk.boxTexts().contains(text); }, 5000);
 }
 
+// A new connection of the cloud companion is heard.
+bool nextCloudCompanionIsHeard(const SignInFixture &desk)
+{
+    LineSocket next;
+    if (!next.open())
+        return false;
+    next.send("CONNTRY");
+    return QTest::qWaitFor([&desk] { return desk.form->statusBarLabel->text() == Connecting; }, 5000);
+}
+
 // Ends a connection with a reset rather than the orderly close.
 void resetConnection(QAbstractSocket &socket)
 {
@@ -362,10 +372,7 @@ private slots:
             next.send(QStringLiteral("NW:GetName"));
             QTRY_COMPARE(next.received, QStringList{NameAnswer});
         } else {
-            LineSocket next;
-            QVERIFY(next.open());
-            next.send("CONNTRY");
-            QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+            QVERIFY(nextCloudCompanionIsHeard(desk));
         }
     }
 
@@ -382,11 +389,7 @@ private slots:
         // the controller took no more than the system's buffers hold
         const qint64 sent = companion.readAllStandardOutput().trimmed().toLongLong();
         QVERIFY2(sent > 0 && sent < 16 << 20, qPrintable(QString::number(sent)));
-
-        LineSocket next;
-        QVERIFY(next.open());
-        next.send("CONNTRY");
-        QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+        QVERIFY(nextCloudCompanionIsHeard(desk));
     }
 
     void anotherUsersProgramIsTurnedAway()
