@@ -53,6 +53,7 @@ void TOKRightDlg1::valButtonClick()
         link.statusBarDisplay(QString(), false);
         return;
     }
+    link.linkState.credentialAnswerAwaited = true;
     link.sendViaQuorvelCloud(request);
     link.linkState.adminChannelReply.clear();
     answerPolls = 0;
@@ -96,6 +97,7 @@ bool TOKRightDlg1::startSetupCompanion()
 
 void TOKRightDlg1::endSetupCompanion()
 {
+    link.linkState.credentialAnswerAwaited = false;
     if (setupCompanion.isValid())
         link.platform.shell->end(setupCompanion);
     setupCompanion = {};

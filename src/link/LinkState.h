@@ -67,6 +67,9 @@ struct LinkState {
 
     // texts handed from the dispatcher to the dialogs
     QString adminChannelReply;
+    // The setup wizard waits for the cloud companion's credential answer:
+    // its lines are taken outside a cloud session too.
+    bool credentialAnswerAwaited = false;
     bool wifiSwitchPending = false;
     QString currentNetwork;
     QString requestedNetwork;

@@ -38,8 +38,9 @@ public:
     virtual QString closeReason() const = 0;
 };
 
-// A server for the companion programs, on the loopback address alone: only
-// programs on this machine may speak for the robot.
+// A server for the companion programs, on the loopback address alone, that
+// takes connections only from programs of this program's user: no other
+// program may speak for the robot.
 class CompanionListener {
 public:
     virtual ~CompanionListener() = default;
@@ -50,12 +51,15 @@ public:
     virtual QString listeningAddress() const = 0;
 };
 
-// The WebSocket server the WebRTC companion connects to.
+// The WebSocket server the WebRTC companion connects to. Its handler is
+// told which connection each text came on.
 class CompanionSocketListener : public CompanionListener {
 public:
-    // One text frame to the first connection, written out at once; false
-    // when nobody is connected.
-    virtual bool sendToFirst(const QString &text) = 0;
+    // One text frame to the connection, written out at once; false when it
+    // is not connected.
+    virtual bool sendTo(quint64 connection, const QString &text) = 0;
+    // Ends every connection, those still in their handshake too.
+    virtual void closeConnections() = 0;
 };
 
 struct WebRequest {
@@ -85,20 +89,23 @@ public:
     // connection. A line longer than lineLimit ends its connection only.
     // Beyond connectionLimit connections one is dropped: one that never
     // delivered a line, else the one idle longest.
-    virtual std::unique_ptr<CompanionListener> companionLineListener(
-        int lineLimit, int connectionLimit, std::function<void(const QString &line)> lineHandler) = 0;
-    // Beyond connectionLimit connections new ones are refused; a message
-    // larger than largestMessage ends its connection only.
-    virtual std::unique_ptr<CompanionSocketListener> companionSocketListener(
-        int connectionLimit, qint64 largestMessage, std::function<void(const QString &text)> textHandler) = 0;
+    virtual std::unique_ptr<CompanionListener>
+    companionLineListener(int lineLimit, int connectionLimit, std::function<void(const QString &line)> lineHandler) = 0;
+    // Beyond connectionLimit connections, whether their handshake is done or
+    // not, new ones are refused; a message larger than largestMessage ends
+    // its connection only. Texts go to textHandler on the main thread.
+    virtual std::unique_ptr<CompanionSocketListener>
+    companionSocketListener(int connectionLimit, qint64 largestMessage,
+                            std::function<void(quint64 connection, const QString &text)> textHandler) = 0;
     // Starts an HTTP request, following redirects that are no less safe. done
     // runs once, later, on this thread. The function returned stops the
     // request; done does not run after it has been called.
     virtual std::function<void()> startHttp(const WebRequest &request,
                                             std::function<void(const WebAnswer &answer)> done) = 0;
-    // Connects to host:port, writes bytes and disconnects, waiting at most
-    // stepLimitMs for each step; a failure ends it silently. It blocks, and
-    // may run on any thread.
+    // Connects to host:port on this machine, writes bytes and disconnects,
+    // waiting at most stepLimitMs for each step; a failure ends it silently.
+    // It writes nothing unless what listens there is a program of this
+    // program's user. It blocks, and may run on any thread.
     virtual void pushBytes(const QString &host, quint16 port, const QByteArray &bytes, int stepLimitMs) = 0;
 };
 

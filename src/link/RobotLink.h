@@ -144,7 +144,7 @@ public:
     void webSocketClientOnConnect();
     void webSocketClientOnMessage(const QString &text);
     void webSocketClientOnDisconnect();
-    void webSocketServerOnMessage(const QString &text);
+    void webSocketServerOnMessage(quint64 connection, const QString &text);
 
 signals:
     // The Sign In button may be offered again.
@@ -192,6 +192,8 @@ private:
     // sign-in (paths/)
     void signInSteps(const QString &userName, const QString &password);
     void avReminder();
+    // A path that cannot start says why and gives the sign-in back at once.
+    void cannotStartPath(const QString &text);
     void endWebRtcCompanion();
     int showNotice(const BoxRequest &request, int moreAlike);
     int showBoxNow(const BoxRequest &request);

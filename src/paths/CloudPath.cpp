@@ -35,19 +35,12 @@ void RobotLink::loginUsingQCS(const QString &botName)
         emit signInReady();
         return;
     }
-    // Without a companion the attempt could only wait: say why and give the
-    // sign-in back.
-    const auto cannotStart = [this](const QString &text) {
-        showMessage(text);
-        statusBarDisplay(QString(), false);
-        restart();
-    };
     // a sign-in before the start-up step has looked finds the interpreter here
     if (linkState.pythonPath.isEmpty())
         linkState.pythonPath = platform.shell->pythonInterpreter();
     if (linkState.pythonPath.isEmpty()) {
-        cannotStart(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
-                                   "Install Python 3 and sign in again"));
+        cannotStartPath(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
+                                       "Install Python 3 and sign in again"));
         return;
     }
     linkState.activePath = ControlPath::CloudService;
@@ -62,8 +55,8 @@ void RobotLink::loginUsingQCS(const QString &botName)
     const QString companion = data.filePath(QStringLiteral("qcloud.py"));
     if (!QFileInfo(companion).isFile() ||
         !platform.shell->open(linkState.pythonPath, {companion, botName}, data.path()).isValid()) {
-        cannotStart(QStringLiteral("Could not start the QCS companion \"%1\" with \"%2\"")
-                        .arg(QDir::toNativeSeparators(companion), linkState.pythonPath));
+        cannotStartPath(QStringLiteral("Could not start the QCS companion \"%1\" with \"%2\"")
+                            .arg(QDir::toNativeSeparators(companion), linkState.pythonPath));
         return;
     }
     // a companion that ends or stays silent before "CONNSUC" ends the attempt here
@@ -73,6 +66,10 @@ void RobotLink::loginUsingQCS(const QString &botName)
 
 void RobotLink::cloudCompanionLine(const QString &line)
 {
+    // Only a cloud session and the wizard's credential fetch listen to the
+    // companion: at other times a line speaks for no robot.
+    if (!linkState.pathCloud() && !linkState.credentialAnswerAwaited)
+        return;
     try {
         processIncomingData(line);
     } catch (const std::exception &) {

@@ -9,8 +9,9 @@ class CompanionListener;
 // sends its lines. Each line, cut and decoded by cutCompanionLine, is handed
 // to the line handler on the main thread, one at a time and in the order of
 // its connection. A line longer than the limit ends its connection only. It
-// listens on the loopback address alone: only programs on this machine may
-// speak for the robot. Its socket is made when it first listens.
+// listens on the loopback address alone and takes connections only from
+// programs of this program's user: no other program may speak for the
+// robot. Its socket is made when it first listens.
 class CompanionLineServer {
 public:
     static constexpr quint16 Port = 6000;

@@ -10,6 +10,7 @@ namespace {
 // What a request's handlers share with the function that stops it.
 struct Progress {
     bool timedOut = false;
+    bool tooLarge = false;
     bool stopped = false;
 };
 } // namespace
@@ -35,10 +36,13 @@ std::function<void()> HttpClient::start(const WebRequest &request, std::function
     limit->start(request.answerLimitMs);
     const qint64 largest = request.largestAnswer;
     if (largest >= 0) {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, largest](qint64 received, qint64 total) {
-            if (received > largest || total > largest)
-                reply->abort();
-        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [reply, progress, largest](qint64 received, qint64 total) {
+                             if (received > largest || total > largest) {
+                                 progress->tooLarge = true;
+                                 reply->abort();
+                             }
+                         });
     }
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, progress, largest, done = std::move(done)] {
         reply->deleteLater();
@@ -47,10 +51,10 @@ std::function<void()> HttpClient::start(const WebRequest &request, std::function
         WebAnswer answer;
         answer.body = reply->readAll();
         answer.timedOut = progress->timedOut;
-        if (reply->error() != QNetworkReply::NoError)
-            answer.errorText = reply->errorString();
-        else if (largest >= 0 && answer.body.size() > largest)
+        if (progress->tooLarge || (largest >= 0 && answer.body.size() > largest))
             answer.errorText = QStringLiteral("The answer is larger than %1 bytes").arg(largest);
+        else if (reply->error() != QNetworkReply::NoError)
+            answer.errorText = reply->errorString();
         done(answer);
     });
     return [reply = QPointer<QNetworkReply>(reply), progress] {

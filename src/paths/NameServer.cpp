@@ -93,6 +93,7 @@ QString NameServer::ask(const QByteArray &field, const QString &baseName)
     request.post = true;
     request.body = field + formValue(baseName);
     request.answerLimitMs = answerLimit;
+    request.largestAnswer = LargestAnswerBytes;
 
     QEventLoop loop;
     std::optional<WebAnswer> answer;

@@ -21,10 +21,14 @@ bool isUsableNameServerReply(const QString &reply);
 // A query waits for the answer: network traffic, timers and requests to close
 // a window go on meanwhile, the operator's clicks and keys are not taken. It
 // raises a LinkError with the error's text when the request fails, the server
-// answers with an HTTP error status, or no answer came within the answer limit.
+// answers with an HTTP error status or with more than LargestAnswerBytes, or no
+// answer came within the answer limit.
 class NameServer {
 public:
     static constexpr int DefaultAnswerLimitMs = 10000;
+    // An address or a version number is a few bytes; a larger answer is
+    // refused before it costs memory and time.
+    static constexpr qint64 LargestAnswerBytes = 64 * 1024;
 
     // Raised by a query that was abandoned. It is no LinkError, so no handler
     // takes it for a failure to report: the one that asked ends where it is.

@@ -3,6 +3,7 @@
 #include "paths/CompanionLineListener.h"
 #include "paths/CompanionWebSocketServer.h"
 #include "paths/RobotWebSocket.h"
+#include "paths/SameUserPeers.h"
 
 #include <QTcpSocket>
 
@@ -11,14 +12,16 @@ std::unique_ptr<RobotSocket> QtNetworkServices::robotSocket(qint64 largestMessag
     return std::make_unique<RobotWebSocket>(largestMessage, std::move(handlers));
 }
 
-std::unique_ptr<CompanionListener> QtNetworkServices::companionLineListener(
-    int lineLimit, int connectionLimit, std::function<void(const QString &)> lineHandler)
+std::unique_ptr<CompanionListener>
+QtNetworkServices::companionLineListener(int lineLimit, int connectionLimit,
+                                         std::function<void(const QString &)> lineHandler)
 {
     return std::make_unique<CompanionLineListener>(lineLimit, connectionLimit, std::move(lineHandler));
 }
 
-std::unique_ptr<CompanionSocketListener> QtNetworkServices::companionSocketListener(
-    int connectionLimit, qint64 largestMessage, std::function<void(const QString &)> textHandler)
+std::unique_ptr<CompanionSocketListener>
+QtNetworkServices::companionSocketListener(int connectionLimit, qint64 largestMessage,
+                                           std::function<void(quint64, const QString &)> textHandler)
 {
     return std::make_unique<CompanionWebSocketServer>(connectionLimit, largestMessage, std::move(textHandler));
 }
@@ -31,6 +34,8 @@ std::function<void()> QtNetworkServices::startHttp(const WebRequest &request,
 
 void QtNetworkServices::pushBytes(const QString &host, quint16 port, const QByteArray &bytes, int stepLimitMs)
 {
+    if (!listenersAreOwnUsers(tcpEnd(QHostAddress(host), port)))
+        return; // another user's program would read what is meant for our companion
     QTcpSocket socket;
     socket.connectToHost(host, port);
     if (!socket.waitForConnected(stepLimitMs))

@@ -105,6 +105,13 @@ void RobotLink::signInSteps(const QString &userName, const QString &password)
     }
 }
 
+void RobotLink::cannotStartPath(const QString &text)
+{
+    showMessage(text);
+    statusBarDisplay(QString(), false);
+    restart();
+}
+
 void RobotLink::Timer3Timer()
 {
     Timer3->stop();

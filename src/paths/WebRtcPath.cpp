@@ -3,11 +3,12 @@
 #include "link/RobotLink.h"
 
 #include "contacts/RobotList.h"
-#include "link/LinkError.h"
 #include "paths/WebRtcServerTransport.h"
 #include "platform/Pause.h"
 #include "platform/Shell.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -19,19 +20,32 @@ void RobotLink::loginUsingWebRTC(const QString &botName)
 {
     Q_UNUSED(botName) // the companion asks for the robot's name itself
     avReminder();
+    // Another program holds the port: the companion could never reach us.
+    if (!webRtcServer->listen()) {
+        cannotStartPath(QStringLiteral("Could not open necessary port for communication"));
+        return;
+    }
     linkState.activePath = ControlPath::WebRTC;
-    if (!webRtcServer->listen())
-        throw LinkError(QStringLiteral("Could not bind to port %1").arg(WebRtcServerTransport::CompanionPort));
     linkState.loginRequested = true;
-    Timer3->setInterval(WebRtcWatchdogMs);
-    Timer3->start();
     statusBarDisplay(QStringLiteral("Waiting for WebRTC module to start"), false);
 
     endWebRtcCompanion();
     platform.pause->pause(CompanionEndPauseMs);
     // both paths are relative to the controller's folder
-    webRtcCompanion =
-        platform.shell->open(QStringLiteral("nodeWebkit/quorvelbotnw"), {QStringLiteral("nodewebkit/webrtc")});
+    const QString companion = QStringLiteral("nodeWebkit/quorvelbotnw");
+    webRtcCompanion = platform.shell->open(companion, {QStringLiteral("nodewebkit/webrtc")});
+    if (!webRtcCompanion.isValid()) {
+        // An "Auto" sign-in goes on with its next path at once; any other
+        // could only wait for a companion that never comes.
+        if (linkState.autoFallback)
+            Timer3Timer();
+        else
+            cannotStartPath(QStringLiteral("Could not start the WebRTC companion \"%1\"")
+                                .arg(QDir::toNativeSeparators(QFileInfo(companion).absoluteFilePath())));
+        return;
+    }
+    Timer3->setInterval(WebRtcWatchdogMs);
+    Timer3->start();
     emit frontWanted();
 }
 
@@ -40,19 +54,28 @@ void RobotLink::endWebRtcCompanion()
     // only the companion this controller started, never another program
     platform.shell->end(webRtcCompanion);
     webRtcCompanion = {};
+    // what was connected belongs to an attempt that is over
+    webRtcServer->closeConnections();
 }
 
-void RobotLink::webSocketServerOnMessage(const QString &text)
+void RobotLink::webSocketServerOnMessage(quint64 connection, const QString &text)
 {
     if (!linkState.loginRequested || !linkState.pathWebRtc())
         return;
+    // The companion is the connection that asked for the robot's name in
+    // this attempt; it alone speaks for the robot and hears the login.
+    if (text.startsWith(QLatin1String("NW:GetName"))) {
+        webRtcServer->follow(connection);
+        const RobotContact &robot = robots.selectedContact();
+        statusBarDisplay(QStringLiteral("Looking for ") + robot.description + QStringLiteral(" via WebRTC"), false);
+        webRtcServer->tellCompanion(QStringLiteral("SetName:") + robot.baseName);
+        emit frontWanted();
+        return;
+    }
+    if (!webRtcServer->isCompanion(connection))
+        return;
     if (text.startsWith(QLatin1String("NW"))) {
-        if (text.startsWith(QLatin1String("NW:GetName"))) {
-            const RobotContact &robot = robots.selectedContact();
-            statusBarDisplay(QStringLiteral("Looking for ") + robot.description + QStringLiteral(" via WebRTC"), false);
-            webRtcServer->tellCompanion(QStringLiteral("SetName:") + robot.baseName);
-            emit frontWanted();
-        } else if (text.startsWith(QLatin1String("NW:PEERENDCONNECTED"))) {
+        if (text.startsWith(QLatin1String("NW:PEERENDCONNECTED"))) {
             sendData(getLoginString(linkState.loginType), 0);
         }
         return; // the companion's own messages

@@ -10,8 +10,9 @@ WebRtcServerTransport::~WebRtcServerTransport() = default;
 bool WebRtcServerTransport::listen(quint16 port)
 {
     if (!listener)
-        listener = network().companionSocketListener(ConnectionLimit, LargestRobotMessage,
-                                                     [this](const QString &text) { emit textReceived(text); });
+        listener = network().companionSocketListener(
+            ConnectionLimit, LargestRobotMessage,
+            [this](quint64 connection, const QString &text) { emit textReceived(connection, text); });
     return listener->listen(port);
 }
 
@@ -22,14 +23,21 @@ bool WebRtcServerTransport::isReady() const
 
 void WebRtcServerTransport::writeText(const QString &text)
 {
-    if (!listener || !listener->sendToFirst(text))
+    if (!listener || !companion || !listener->sendTo(*companion, text))
         throw LinkError(QStringLiteral("List index out of bounds (0)"));
 }
 
 void WebRtcServerTransport::tellCompanion(const QString &text)
 {
+    if (listener && companion)
+        listener->sendTo(*companion, text);
+}
+
+void WebRtcServerTransport::closeConnections()
+{
+    companion.reset();
     if (listener)
-        listener->sendToFirst(text);
+        listener->closeConnections();
 }
 
 QString WebRtcServerTransport::listeningAddress() const

@@ -4,6 +4,8 @@
 #include "LinkFixture.h"
 #include "link/Network.h"
 #include "link/RobotTransport.h"
+#include "paths/CompanionLineListener.h"
+#include "paths/CompanionLineServer.h"
 #include "paths/WebRtcServerTransport.h"
 
 #include <QCryptographicHash>
@@ -11,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebSocket>
 
 namespace {
@@ -141,12 +144,14 @@ private slots:
     void companionFloodAndOversize()
     {
         LinkFixture f(true);
+        f.selectRobot();
         f.link.linkState.activePath = ControlPath::WebRTC;
         f.link.linkState.loginRequested = true;
         QVERIFY(f.link.webRtcServer->listen());
         QWebSocket companion;
         companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
         QTRY_COMPARE(companion.state(), QAbstractSocket::ConnectedState);
+        companion.sendTextMessage(QStringLiteral("NW:GetName"));
 
         // a flood of connections beyond the limit is refused
         std::vector<std::unique_ptr<QWebSocket>> flood;
@@ -169,6 +174,61 @@ private slots:
         companion.sendTextMessage(QStringLiteral("robotSerialNumber:R2"));
         QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R2"));
         QCOMPARE(companion.state(), QAbstractSocket::ConnectedState);
+    }
+
+    void companionLineFloodLetsTheEventLoopTurn()
+    {
+        int handled = 0;
+        int handledInFirstTurn = -1;
+        CompanionLineListener listener(CompanionLineServer::LineLimit, CompanionLineServer::ConnectionLimit,
+                                       [&](const QString &) {
+                                           // what the event loop does next, once this turn is over
+                                           if (handled++ == 0)
+                                               QTimer::singleShot(0, [&] { handledInFirstTurn = handled; });
+                                       });
+        QVERIFY(listener.listen(CompanionLineServer::Port));
+        QTcpSocket companion;
+        companion.connectToHost(QHostAddress::LocalHost, CompanionLineServer::Port);
+        QVERIFY(companion.waitForConnected(5000));
+        constexpr int Lines = 100000;
+        QByteArray flood;
+        for (int i = 0; i < Lines; ++i)
+            flood += "robotSerialNumber:R1\n";
+        companion.write(flood);
+
+        QTRY_COMPARE_WITH_TIMEOUT(handled, Lines, 20000);
+        // a click or a timer waits for a few lines at most, not for the flood
+        QVERIFY2(handledInFirstTurn > 0 && handledInFirstTurn <= CompanionLineListener::LinesPerTurn,
+                 qPrintable(QString::number(handledInFirstTurn)));
+    }
+
+    void companionConnectionsInTheirHandshakeCount()
+    {
+        LinkFixture f(true);
+        QVERIFY(f.link.webRtcServer->listen());
+        // connections that never begin their handshake
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 3 * WebRtcServerTransport::ConnectionLimit; ++i) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->connectToHost(QHostAddress::LocalHost, WebRtcServerTransport::CompanionPort);
+        }
+        const auto held = [&silent] {
+            return std::count_if(silent.begin(), silent.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+                return socket->state() == QAbstractSocket::ConnectedState;
+            });
+        };
+        QTRY_COMPARE(int(held()), WebRtcServerTransport::ConnectionLimit);
+        QTest::qWait(200);
+        QCOMPARE(int(held()), WebRtcServerTransport::ConnectionLimit);
+
+        // a companion finds no room until they have gone
+        QWebSocket companion;
+        companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
+        QTRY_COMPARE(companion.state(), QAbstractSocket::UnconnectedState);
+        silent.clear();
+        QTest::qWait(200); // the server sees them go
+        companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
+        QTRY_COMPARE(companion.state(), QAbstractSocket::ConnectedState);
     }
 };
 

@@ -54,9 +54,9 @@ struct CompanionSession {
         return desk.writeFile(CloudCompanion, script) &&
                (configBytes < 0 || desk.writeFile(CloudConfig, cloudConfig(configBytes)));
     }
-    bool installWebRtcCompanion()
+    bool installWebRtcCompanion(const QByteArray &program = companionSource(QStringLiteral("quorvelbotnw")))
     {
-        return desk.writeFile(WebRtcCompanion, companionSource(QStringLiteral("quorvelbotnw"))) &&
+        return desk.writeFile(WebRtcCompanion, program) &&
                QFile::setPermissions(QDir(home()).filePath(WebRtcCompanion),
                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -285,6 +285,19 @@ private slots:
         QVERIFY(!s.shell.lastStartOf(interpreter).isValid());
     }
 
+    void webRtcCompanionThatCannotStart()
+    {
+        CompanionSession s(QStringLiteral("webRTC"));
+        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QCOMPARE(s.desk.boxTexts().last(), QStringLiteral("Could not start the WebRTC companion \"%1\"")
+                                                .arg(QDir(s.home()).filePath(WebRtcCompanion)));
+        // the sign-in is given back at once, with nothing left waiting
+        QVERIFY(s.form().SignIn->isEnabled());
+        QCOMPARE(s.form().statusBarLabel->text(), QString());
+        QVERIFY(!s.form().link.linkState.pathWebRtc() && !s.form().link.linkState.loginRequested);
+        QVERIFY(!s.form().link.Timer3->isActive());
+    }
+
     void companionThatNeverReachesTheRobot_data()
     {
         QTest::addColumn<QByteArray>("companion");
@@ -336,34 +349,39 @@ private slots:
     void autoFallBack_data()
     {
         QTest::addColumn<bool>("robotAnswersPing");
-        QTest::addColumn<bool>("webRtcCompanion");
+        QTest::addColumn<QString>("webRtcCompanion"); // "relays", "silent" or "missing"
         QTest::addColumn<int>("configBytes");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<int>("pathAttempt");
-        QTest::newRow("direct socket") << true << true << 120 << "Logged in via Direct Socket" << 0;
-        QTest::newRow("WebRTC when the ping fails") << false << true << 120 << "Logged in via WebRTC" << 1;
-        QTest::newRow("cloud service when WebRTC stays silent") << false << false << 101 << "Logged in via QCS" << 2;
+        QTest::newRow("direct socket") << true << "relays" << 120 << "Logged in via Direct Socket" << 0;
+        QTest::newRow("WebRTC when the ping fails") << false << "relays" << 120 << "Logged in via WebRTC" << 1;
+        QTest::newRow("cloud service when WebRTC stays silent")
+            << false << "silent" << 101 << "Logged in via QCS" << 2;
+        QTest::newRow("cloud service at once without a WebRTC companion")
+            << false << "missing" << 101 << "Logged in via QCS" << 2;
         QTest::newRow("100 bytes of cloud configuration are too few")
-            << false << false << 100 << "Could not find QuorvelBot, check QuorvelBot" << 2;
+            << false << "silent" << 100 << "Could not find QuorvelBot, check QuorvelBot" << 2;
         QTest::newRow("no cloud configuration")
-            << false << false << -1 << "Could not find QuorvelBot, check QuorvelBot" << 2;
+            << false << "missing" << -1 << "Could not find QuorvelBot, check QuorvelBot" << 2;
     }
     void autoFallBack()
     {
         CompanionSession s(QStringLiteral("Auto"));
         QVERIFY(s.robot.start());
-        QFETCH(bool, webRtcCompanion);
+        QFETCH(QString, webRtcCompanion);
         QFETCH(int, configBytes);
         QVERIFY(s.installCloudCompanion(configBytes));
-        if (webRtcCompanion)
+        if (webRtcCompanion == QLatin1String("relays"))
             QVERIFY(s.installWebRtcCompanion());
+        else if (webRtcCompanion == QLatin1String("silent"))
+            QVERIFY(s.installWebRtcCompanion("#!/bin/sh\nexec sleep 60\n"));
         QFETCH(bool, robotAnswersPing);
         if (!robotAnswersPing)
             s.desk.fake.processes.exitCodes = {1};
 
         QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
         QFETCH(QString, outcome);
-        if (!robotAnswersPing && !webRtcCompanion) {
+        if (!robotAnswersPing && webRtcCompanion == QLatin1String("silent")) {
             QVERIFY(s.form().link.linkState.pathWebRtc());
             QVERIFY(s.form().link.Timer3->isActive());
             s.form().link.Timer3Timer(); // the WebRTC companion's 20 s are up

@@ -9,8 +9,11 @@
 #include "paths/TClientPusher.h"
 #include "paths/WebRtcServerTransport.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkInterface>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,12 +24,37 @@
 #include <memory>
 #include <vector>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 const QString PortMessage = QStringLiteral("Could not open necessary port for communication");
 const QString NameAnswer = QStringLiteral("SetName:simbot");
 const QString Connecting = QStringLiteral("Connecting to QCS");
 const QByteArray EndedText = "Connection to QuorvelBot Communications Service failed/ended with Error Code ";
+const QString Python = QStringLiteral("/usr/bin/python3");
+
+// A cloud companion that raises a box with its first line, then streams
+// lines as fast as the controller takes them for half a second, tells how
+// many bytes it could send and leaves.
+const QString StreamingCompanion = QStringLiteral(R"(
+import socket, struct, time
+s = socket.create_connection(("127.0.0.1", 6000))
+s.sendall(b"CONNEND:7\n")
+s.setblocking(False)
+lines = (b"x" * 1000 + b"\n") * 64
+sent = 0
+end = time.monotonic() + 0.5
+while time.monotonic() < end:
+    try:
+        sent += s.send(lines)
+    except BlockingIOError:
+        time.sleep(0.001)
+print(sent, flush=True)
+s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+s.close()
+)");
 
 // A companion's connection to the controller's WebSocket server.
 struct CompanionSocket {
@@ -88,6 +116,76 @@ bool boxShown(const SignInFixture &desk, const QString &text)
     return QTest::qWaitFor([&] { return desk.boxTexts().contains(text); }, 5000);
 }
 
+// A new connection of the cloud companion is heard.
+bool nextCloudCompanionIsHeard(const SignInFixture &desk)
+{
+    LineSocket next;
+    if (!next.open())
+        return false;
+    next.send("CONNTRY");
+    return QTest::qWaitFor([&desk] { return desk.form->statusBarLabel->text() == Connecting; }, 5000);
+}
+
+// Ends a connection with a reset rather than the orderly close.
+void resetConnection(QAbstractSocket &socket)
+{
+    const linger noLinger{1, 0};
+    ::setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+    socket.abort();
+}
+
+// Holds each box open, as the operator does, until a companion has left:
+// makes it leave, waits until its socket is closed and then a little longer,
+// so that the controller sees the end of the connection while the box is open.
+void holdBoxesUntilTheCompanionLeft(ScriptedBoxes &boxes, std::function<void()> leave, std::function<bool()> hasLeft)
+{
+    auto sinceLeft = std::make_shared<QElapsedTimer>();
+    boxes.holdUntil = [=] {
+        if (!sinceLeft->isValid()) {
+            leave();
+            sinceLeft->start();
+        }
+        return hasLeft() && sinceLeft->elapsed() > 300;
+    };
+}
+
+// A program of another user on this machine: it listens on port 8817 as
+// the cloud companion does, speaks to the controller's two servers, then
+// waits a second for what the controller sends to port 8817, and tells
+// what it met.
+const QString Stranger = QStringLiteral(R"(
+import socket
+def answer(connection, request):
+    try:
+        connection.sendall(request)
+        return "answered" if connection.recv(100) else "closed"
+    except ConnectionError:
+        return "closed"
+companion = socket.create_server(("127.0.0.1", 8817))
+print("listening", flush=True)
+print("6000", answer(socket.create_connection(("127.0.0.1", 6000)), b"CONNEND:7\n"), flush=True)
+print("9002", answer(socket.create_connection(("127.0.0.1", 9002)),
+                     b"GET / HTTP/1.1\r\nHost: 127.0.0.1:9002\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     b"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"), flush=True)
+companion.settimeout(1)
+try:
+    companion.accept()
+    print("8817 heard", flush=True)
+except socket.timeout:
+    print("8817 silent", flush=True)
+)");
+
+// Runs the program as the user "nobody"; false when this process may not.
+bool startAsStranger(QProcess &process, const QString &program)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        return false;
+    process.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups"), Python, QStringLiteral("-c"), program});
+    return process.waitForStarted(5000);
+}
+
 } // namespace
 
 class CompanionServersTest : public QObject {
@@ -130,13 +228,11 @@ private slots:
         QTcpServer otherProgram;
         QVERIFY(otherProgram.listen(QHostAddress::LocalHost, 9002));
         SignInFixture desk(QStringLiteral("webRTC"));
-        // the error ends the opening, and the application discards it
-        QMetaObject::invokeMethod(desk.form.get(), &TForm2::SignInClick, Qt::QueuedConnection);
-        QCoreApplication::processEvents();
-        QVERIFY(desk.form->link.linkState.pathWebRtc());
-        QVERIFY(!desk.form->link.linkState.loginRequested);
+        QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
+        QCOMPARE(desk.boxTexts().last(), PortMessage);
+        QVERIFY(desk.form->SignIn->isEnabled());
+        QVERIFY(!desk.form->link.linkState.pathWebRtc() && !desk.form->link.linkState.loginRequested);
         QVERIFY(!desk.form->link.Timer3->isActive());
-        QVERIFY(!desk.form->SignIn->isEnabled());
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
 
@@ -157,6 +253,9 @@ private slots:
         desk.form->SignInClick();
         CompanionSocket companion;
         QVERIFY(companion.open());
+        companion.send(QStringLiteral("NW:GetName"));
+        QTRY_COMPARE(companion.received, QStringList{NameAnswer});
+        companion.received.clear();
         // a running command time-out starts again on every text the dispatcher sees
         desk.form->link.commandTimeOutTimer->start();
         QTest::qWait(100);
@@ -195,20 +294,156 @@ private slots:
         QVERIFY(companion.received.isEmpty());
     }
 
-    void onlyTheFirstCompanionConnectionIsAnswered()
+    void theCompanionIsTheConnectionThatAskedForTheName()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->SignInClick();
-        CompanionSocket first, second;
-        QVERIFY(first.open());
-        QVERIFY(second.open());
-        second.send(QStringLiteral("NW:GetName"));
-        QTRY_COMPARE(first.received, QStringList{NameAnswer});
-        second.send(QStringLiteral("NW:PEERENDCONNECTED"));
-        QTRY_COMPARE(first.received.size(), 2);
+        CompanionSocket other, companion;
+        QVERIFY(other.open());
+        QVERIFY(companion.open());
+        companion.send(QStringLiteral("NW:GetName"));
+        QTRY_COMPARE(companion.received, QStringList{NameAnswer});
+        // another connection neither speaks for the robot nor hears the login
+        other.send(QStringLiteral("NW:PEERENDCONNECTED"));
+        other.send(QStringLiteral("UPERROR"));
+        QTest::qWait(100);
+        companion.send(QStringLiteral("NW:PEERENDCONNECTED"));
+        const QString login = desk.form->link.getLoginString(desk.form->link.linkState.loginType);
+        QTRY_COMPARE(companion.received, (QStringList{NameAnswer, login}));
         desk.form->link.sendData(QStringLiteral("L000R000"), 0);
-        QTRY_COMPARE(first.received.last(), QStringLiteral("L000R000"));
-        QVERIFY(second.received.isEmpty());
+        QTRY_COMPARE(companion.received.last(), QStringLiteral("L000R000"));
+        QVERIFY(other.received.isEmpty());
+        QVERIFY(!desk.boxTexts().contains(QStringLiteral("Username/Password Error")));
+
+        // the attempt's connections end with it
+        desk.form->link.restart();
+        QTRY_COMPARE(companion.socket.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(other.socket.state(), QAbstractSocket::UnconnectedState);
+        desk.form->SignInClick();
+        CompanionSocket next;
+        QVERIFY(next.open());
+        next.send(QStringLiteral("NW:GetName"));
+        QTRY_COMPARE(next.received, QStringList{NameAnswer});
+    }
+
+    void companionLeavesWhileItsBoxIsOpen_data()
+    {
+        QTest::addColumn<bool>("webRtc");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("port 6000, closed") << false << false;
+        QTest::newRow("port 6000, reset") << false << true;
+        QTest::newRow("port 9002, closed") << true << false;
+        QTest::newRow("port 9002, reset") << true << true;
+    }
+    void companionLeavesWhileItsBoxIsOpen()
+    {
+        QFETCH(bool, webRtc);
+        QFETCH(bool, reset);
+        SignInFixture desk(webRtc ? QStringLiteral("webRTC") : QStringLiteral("QCloud"));
+        desk.form->SignInClick();
+        CompanionSocket webRtcCompanion;
+        LineSocket cloudCompanion;
+        if (webRtc) {
+            QVERIFY(webRtcCompanion.open());
+            webRtcCompanion.send(QStringLiteral("NW:GetName"));
+            QWebSocket &socket = webRtcCompanion.socket;
+            holdBoxesUntilTheCompanionLeft(
+                desk.fake.boxes, [&socket, reset] { reset ? socket.abort() : socket.close(); },
+                [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; });
+            webRtcCompanion.send(QStringLiteral("UPERROR"));
+            QVERIFY(boxShown(desk, QStringLiteral("Username/Password Error")));
+        } else {
+            QVERIFY(cloudCompanion.open());
+            QTcpSocket &socket = cloudCompanion.socket;
+            holdBoxesUntilTheCompanionLeft(
+                desk.fake.boxes, [&socket, reset] { reset ? resetConnection(socket) : socket.disconnectFromHost(); },
+                [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; });
+            cloudCompanion.send("CONNEND:1000");
+            QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "1000")));
+        }
+        desk.fake.boxes.holdUntil = nullptr;
+        QTest::qWait(100); // what the controller put off until the box was closed
+
+        // the controller goes on, and serves the companion's next connection
+        if (webRtc) {
+            desk.form->SignInClick();
+            CompanionSocket next;
+            QVERIFY(next.open());
+            next.send(QStringLiteral("NW:GetName"));
+            QTRY_COMPARE(next.received, QStringList{NameAnswer});
+        } else {
+            QVERIFY(nextCloudCompanionIsHeard(desk));
+        }
+    }
+
+    void companionStreamsWhileItsBoxIsOpen()
+    {
+        SignInFixture desk(QStringLiteral("QCloud"));
+        desk.form->SignInClick();
+        QProcess companion;
+        desk.fake.boxes.holdUntil = [&companion] { return companion.state() == QProcess::NotRunning; };
+        companion.start(Python, {QStringLiteral("-c"), StreamingCompanion});
+        QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "7")));
+        desk.fake.boxes.holdUntil = nullptr;
+        QCOMPARE(companion.state(), QProcess::NotRunning);
+        // the controller took no more than the system's buffers hold
+        const qint64 sent = companion.readAllStandardOutput().trimmed().toLongLong();
+        QVERIFY2(sent > 0 && sent < 16 << 20, qPrintable(QString::number(sent)));
+        QVERIFY(nextCloudCompanionIsHeard(desk));
+    }
+
+    void anotherUsersProgramIsTurnedAway()
+    {
+        SignInFixture desk(QStringLiteral("webRTC"));
+        desk.form->SignInClick(); // port 9002 listens from now on
+        desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
+        QProcess stranger;
+        if (!startAsStranger(stranger, Stranger))
+            QSKIP("only a process of the super-user can start another user's program");
+        QTRY_VERIFY(stranger.canReadLine());
+        QCOMPARE(stranger.readLine(), QByteArray("listening\n"));
+        desk.form->link.sendData(QStringLiteral("L000R000"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(stranger.state() == QProcess::NotRunning, 10000);
+        QCOMPARE(stranger.readAllStandardOutput(), QByteArray("6000 closed\n9002 closed\n8817 silent\n"));
+        QCOMPARE(stranger.exitCode(), 0);
+
+        // the controller's own user's companion is heard, and the stranger was not
+        LineSocket companion;
+        QVERIFY(companion.open());
+        companion.send("CONNEND:8");
+        QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "8")));
+        QVERIFY(!desk.boxTexts().contains(QString::fromLatin1(EndedText + "7")));
+    }
+
+    void linesOnlyWhileSomeoneListens_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("cloud sign-in") << "cloud sign-in" << true;
+        QTest::newRow("after the session restart") << "restarted" << false;
+        QTest::newRow("a direct-socket session") << "direct socket" << false;
+        QTest::newRow("the wizard waits for its credential answer") << "credential fetch" << true;
+    }
+    void linesOnlyWhileSomeoneListens()
+    {
+        SignInFixture desk(QStringLiteral("QCloud"));
+        desk.form->SignInClick();
+        QFETCH(QString, state);
+        if (state != QLatin1String("cloud sign-in"))
+            desk.form->link.restart();
+        if (state == QLatin1String("direct socket"))
+            desk.form->link.linkState.activePath = ControlPath::DirectSocket;
+        desk.form->link.linkState.credentialAnswerAwaited = state == QLatin1String("credential fetch");
+        LineSocket companion;
+        QVERIFY(companion.open());
+        companion.send("CONNEND:7");
+        QFETCH(bool, taken);
+        if (taken) {
+            QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "7")));
+        } else {
+            QTest::qWait(200);
+            QVERIFY(!desk.boxTexts().contains(QString::fromLatin1(EndedText + "7")));
+        }
     }
 
     void cloudSignInsDrawFreshSessionNumbers()

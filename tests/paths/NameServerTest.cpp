@@ -155,6 +155,29 @@ private slots:
         QVERIFY2(!error.isEmpty() && !error.contains(QLatin1String("10.0.0.7")), qPrintable(error));
     }
 
+    void oversizedAnswerRaises_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the limit") << NameServer::LargestAnswerBytes << false;
+        QTest::newRow("a byte more") << NameServer::LargestAnswerBytes + 1 << true;
+        QTest::newRow("20 MB") << qint64(20 << 20) << true;
+    }
+    void oversizedAnswerRaises()
+    {
+        QCOMPARE(NameServer::LargestAnswerBytes, 64 * 1024);
+        QFETCH(qint64, size);
+        const QByteArray body = "3.7" + QByteArray(size - 3, ' ');
+        FakeWebServer web;
+        web.answer = [&](const HttpRequest &) { return HttpAnswer{200, body, {}}; };
+        QVERIFY(web.listen());
+        qputenv("QUORVELBOT_SERVER", web.address());
+        NameServer names;
+        const QString error = raisedText([&] { QCOMPARE(names.askVersion(QStringLiteral("lab-robot")), "3.7"); });
+        QFETCH(bool, refused);
+        QCOMPARE(error, refused ? QStringLiteral("The answer is larger than 65536 bytes") : QString());
+    }
+
     void refusedConnectionRaises()
     {
         quint16 closedPort = 0;

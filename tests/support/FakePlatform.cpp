@@ -2,6 +2,9 @@
 
 #include "link/LinkError.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 void RecordedPause::pause(int milliseconds)
 {
     journal << QStringLiteral("pause %1").arg(milliseconds);
@@ -17,6 +20,17 @@ void RecordedPause::pauseRepainting(int milliseconds)
 BoxAnswer ScriptedBoxes::show(QWidget *, const BoxRequest &request)
 {
     shown << request;
+    if (holdUntil) {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (holdUntil())
+                loop.quit();
+        });
+        check.start(5);
+        QTimer::singleShot(HoldLimitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     return answers.isEmpty() ? BoxAnswer::Ok : answers.takeFirst();
 }
 

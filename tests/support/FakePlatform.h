@@ -40,10 +40,16 @@ private:
     QStringList &journal;
 };
 
+// Boxes answered from a script. By default a box returns at once; with
+// holdUntil set, a box spins an event loop of its own, as a real modal box
+// does, until holdUntil returns true (checked every few milliseconds, at most
+// for HoldLimitMs), so a test can see what runs while a box is open.
 class ScriptedBoxes : public MessageBoxes {
 public:
+    static constexpr int HoldLimitMs = 10000;
     QList<BoxRequest> shown;
     QList<BoxAnswer> answers; // taken in order; Ok when none is left
+    std::function<bool()> holdUntil;
     BoxAnswer show(QWidget *owner, const BoxRequest &request) override;
 };
 
