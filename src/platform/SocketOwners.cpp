@@ -65,15 +65,16 @@ QList<TcpSocketEntry> readTcpTable(const QByteArray &text)
     // "sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid ..."
     for (const QByteArray &line : text.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 8 || !fields[0].endsWith(':'))
+        if (fields.size() < 10 || !fields[0].endsWith(':'))
             continue; // the heading, or no entry
         const std::optional<TcpEnd> local = readEnd(fields[1]);
         const std::optional<TcpEnd> remote = readEnd(fields[2]);
-        bool stateOk = false, uidOk = false;
+        bool stateOk = false, uidOk = false, inodeOk = false;
         const int state = fields[3].toInt(&stateOk, 16);
         const uint uid = fields[7].toUInt(&uidOk);
-        if (local && remote && stateOk && uidOk)
-            table.append({*local, *remote, state, uid});
+        const quint64 inode = fields[9].toULongLong(&inodeOk);
+        if (local && remote && stateOk && uidOk && inodeOk)
+            table.append({*local, *remote, state, uid, inode});
     }
     return table;
 }
@@ -81,7 +82,8 @@ QList<TcpSocketEntry> readTcpTable(const QByteArray &text)
 bool farEndOwnedBy(const QList<TcpSocketEntry> &table, const TcpEnd &near, const TcpEnd &far, uint uid)
 {
     return std::any_of(table.begin(), table.end(), [&](const TcpSocketEntry &entry) {
-        return entry.local == far && entry.remote == near && entry.state != TimeWait && entry.uid == uid;
+        return entry.local == far && entry.remote == near && entry.state != TimeWait &&
+               (entry.uid == uid || entry.inode == 0);
     });
 }
 

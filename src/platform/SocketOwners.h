@@ -23,6 +23,7 @@ struct TcpSocketEntry {
     TcpEnd remote;
     int state = 0; // the kernel's TCP state: 0x0A listens, 0x06 waits out a closed connection
     uint uid = 0;
+    quint64 inode = 0; // 0: no program holds the socket any more
 };
 
 // The sockets a /proc/net/tcp or /proc/net/tcp6 text lists; lines it cannot
@@ -31,7 +32,11 @@ QList<TcpSocketEntry> readTcpTable(const QByteArray &text);
 
 // True when the table lists the socket at the far end of the connection
 // from near to far (its local end far, its remote end near) and user uid
-// owns it. A connection closed and waiting out its time has no owner.
+// owns it. A connection closed and waiting out its time has no owner. A far
+// end its program has already let go of (a companion that sends a line on a
+// connection of its own and closes it at once, before the controller looks)
+// has no owner left to ask either: it is taken, since it can send nothing
+// more and the companions may work that way.
 bool farEndOwnedBy(const QList<TcpSocketEntry> &table, const TcpEnd &near, const TcpEnd &far, uint uid);
 
 // True when a socket listens for connections to destination and user uid

@@ -26,7 +26,8 @@ const QByteArray Table =
               "   2: 0100007F:1770 0100007F:D431 01 00000000:00000000 00:00000000 00000000  1000        0 31339\n"
               "   3: 0100007F:D432 0100007F:1770 06 00000000:00000000 03:00001770 00000000     0        0 0\n"
               "   4: 0100007F:2271 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000        0 31340\n"
-              "   5: 0100007F:XYZ1 0100007F:1770 01 garbled\n";
+              "   5: 0100007F:D434 0100007F:1770 05 00000000:00000000 00:00000000 00000000     0        0 0\n"
+              "   6: 0100007F:XYZ1 0100007F:1770 01 garbled\n";
 const QByteArray Table6 =
     Heading + "   0: 0000000000000000FFFF00000100007F:D433 0000000000000000FFFF00000100007F:1770 01 00000000:00000000 "
               "00:00000000 00000000  1002        0 31341\n"
@@ -46,7 +47,7 @@ private slots:
 
     void readsEveryEntryItCan()
     {
-        QCOMPARE(readTcpTable(Table).size(), 5);
+        QCOMPARE(readTcpTable(Table).size(), 6);
         QCOMPARE(readTcpTable(Table6).size(), 2);
         QVERIFY(readTcpTable(Heading + "   0: 0100007F:1770\n").isEmpty());
         const TcpSocketEntry peer = readTcpTable(Table).at(1);
@@ -66,6 +67,7 @@ private slots:
         QTest::newRow("another user") << Table << quint16(54321) << 1000u << false;
         QTest::newRow("not listed") << Table << quint16(54399) << 1001u << false;
         QTest::newRow("closed, waiting out its time") << Table << quint16(54322) << 0u << false;
+        QTest::newRow("already let go of by its program") << Table << quint16(54324) << 1000u << true;
         QTest::newRow("IPv6 socket of the peer") << Table6 << quint16(54323) << 1002u << true;
     }
     void farEndOwner()
