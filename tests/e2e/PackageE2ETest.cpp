@@ -1,61 +1,144 @@
-// The Debian package: built from this build, unpacked in a scratch root,
-// its program started on a desktop of its own.
+// The Debian package: built once from this build and unpacked in a scratch
+// root; checked by Debian's and the desktop's own tools, its manual pages
+// against its programs' help, its program started on a desktop of its own.
 #include "Desktop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 
 namespace {
 
-// What the program wrote, when it ended well.
-std::optional<QString> run(const QString &program, const QStringList &arguments, int milliseconds = 120000)
+struct Finished {
+    bool ok = false; // ended by itself with exit status 0
+    QString output;  // standard output and errors
+};
+
+Finished run(const QString &program, const QStringList &arguments,
+             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(milliseconds) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    const bool ended = process.waitForFinished(120000);
+    return {ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
+}
+
+// The option entries of a help text or a rendered manual page: in the part
+// under heading, each line that begins with a dash after indent spaces, up to
+// its description, as "-v, --version" or "--listen ADDRESS".
+QStringList optionEntries(const QString &text, const QString &heading, int indent)
+{
+    const QRegularExpression entry(QStringLiteral("^ {%1}(-\\S.*?)(  |$)").arg(indent));
+    QStringList entries;
+    bool inside = false;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line[0].isSpace())
+            inside = line.trimmed() == heading;
+        const QRegularExpressionMatch match = entry.match(line);
+        if (inside && match.hasMatch())
+            entries << match.captured(1).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    }
+    entries.sort();
+    return entries;
 }
 
 } // namespace
 
 class PackageE2ETest : public QObject {
     Q_OBJECT
+    QTemporaryDir scratch;
+    QString deb;
+    QString root;
+
 private slots:
-    void installedProgramStartsOnItsOwnFiles()
+    void initTestCase()
     {
-        QTemporaryDir scratch;
         const QString packages = scratch.filePath(QStringLiteral("packages"));
-        QVERIFY(
+        const Finished cpack =
             run(QStringLiteral(CPACK), {QStringLiteral("--config"), QStringLiteral(BUILD_DIR "/CPackConfig.cmake"),
-                                        QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packages}));
+                                        QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packages});
+        QVERIFY2(cpack.ok, qPrintable(cpack.output));
         const QStringList debs = QDir(packages).entryList({QStringLiteral("*.deb")});
         QCOMPARE(debs.size(), 1);
-        const QString deb = QDir(packages).filePath(debs[0]);
+        deb = QDir(packages).filePath(debs[0]);
+        root = scratch.filePath(QStringLiteral("root"));
+        QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}).ok);
+    }
 
+    void lintianFindsNoErrorOrWarning()
+    {
+        const Finished lintian =
+            run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), deb});
+        QVERIFY2(lintian.ok, qPrintable(lintian.output));
+    }
+
+    void softwareCentreAndMenuEntriesAreValid()
+    {
+        const Finished appstream =
+            run(QStringLiteral("appstreamcli"),
+                {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                 root + QStringLiteral("/usr/share/metainfo/com.quorvelbot.vindra_controller.metainfo.xml")});
+        QVERIFY2(appstream.ok, qPrintable(appstream.output));
+        const QString menuEntry = root + QStringLiteral("/usr/share/applications/quorvelbot-vindra.desktop");
+        const Finished desktop = run(QStringLiteral("desktop-file-validate"), {menuEntry});
+        QVERIFY2(desktop.ok && desktop.output.isEmpty(), qPrintable(desktop.output));
+        // the metadata is the menu entry's, for the release this package is
+        const Finished release =
+            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Version")});
+        QFile metainfo(root + QStringLiteral("/usr/share/metainfo/com.quorvelbot.vindra_controller.metainfo.xml"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(metainfo.readAll());
+        QVERIFY(xml.contains(QStringLiteral("<launchable type=\"desktop-id\">quorvelbot-vindra.desktop</launchable>")));
+        QVERIFY2(xml.contains(QStringLiteral("<release version=\"%1\"").arg(release.output.trimmed())),
+                 qPrintable(xml));
+    }
+
+    void manualPagesListTheProgramsOptions_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("controller") << QStringLiteral("quorvelbot-controller");
+        QTest::newRow("simulator") << QStringLiteral("quorvelbot-sim");
+    }
+
+    void manualPagesListTheProgramsOptions()
+    {
+        QFETCH(QString, program);
+        QProcessEnvironment plainText = QProcessEnvironment::systemEnvironment();
+        plainText.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        plainText.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        const Finished page =
+            run(QStringLiteral("man"),
+                {QStringLiteral("-l"), root + QStringLiteral("/usr/share/man/man1/%1.1.gz").arg(program)}, plainText);
+        QVERIFY2(page.ok && page.output.contains(QStringLiteral("NAME\n       ") + program), qPrintable(page.output));
+        const Finished help = run(root + QStringLiteral("/usr/bin/") + program, {QStringLiteral("--help")});
+        QVERIFY2(help.ok, qPrintable(help.output));
+        const QStringList helpOptions = optionEntries(help.output, QStringLiteral("Options:"), 2);
+        QVERIFY2(helpOptions.size() >= 2, qPrintable(help.output));
+        QCOMPARE(optionEntries(page.output, QStringLiteral("OPTIONS"), 7), helpOptions);
+    }
+
+    void installedProgramStartsOnItsOwnFiles()
+    {
         // it asks for what the program needs at run time
         const QString depends =
-            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")}).value_or(QString());
+            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")}).output;
         for (const char *package :
              {"libqt6widgets6", "libqt6websockets6", "libqt6network6", "libsdl2-2.0-0", "qt6-qpa-plugins"})
             QVERIFY2(depends.contains(QLatin1String(package)), package);
 
-        const QString root = scratch.filePath(QStringLiteral("root"));
-        QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, root}));
         const QString program = root + QStringLiteral("/usr/bin/quorvelbot-controller");
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/lib/quorvelbot-vindra/kill8817")));
         // the network's module, beside the program that loads it
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/lib/quorvelbot-vindra/libquorvelbot-network.so")));
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/share/applications/quorvelbot-vindra.desktop")));
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/quorvelbot-vindra.svg")));
-        QCOMPARE(run(program, {QStringLiteral("--version")}).value_or(QString()),
-                 QStringLiteral("quorvelbot-controller 3.2\n"));
+        QCOMPARE(run(program, {QStringLiteral("--version")}).output, QStringLiteral("quorvelbot-controller 3.2\n"));
 
         Desktop desktop;
         QVERIFY(desktop.isUp());
