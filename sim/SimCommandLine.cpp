@@ -85,7 +85,8 @@ bool SimCommandLine::read(const QStringList &arguments)
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(helpOption)) {
+    // the parser lists "--help-all" with the help it adds; both answer the same
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         help = true;
         return fail(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quorvelbot-sim")));
     }

@@ -101,10 +101,18 @@ private slots:
         QVERIFY(!line.helpAsked());
     }
 
+    void help_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("-h") << "-h";
+        QTest::newRow("--help-all, which the help lists") << "--help-all";
+    }
     void help()
     {
+        QFETCH(QString, option);
         SimCommandLine line;
-        QVERIFY(!line.read({"quorvelbot-sim", "--help"}));
+        QVERIFY(!line.read({"quorvelbot-sim", option}));
         QVERIFY(line.helpAsked());
         QVERIFY(line.message().contains(QStringLiteral("--name-server")));
     }
