@@ -14,11 +14,12 @@ int main(int argc, char *argv[])
     // The views scale themselves by the screen's pixels per inch.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     ControllerApplication app(argc, argv);
-    endProcessWhenSessionEnds();
     QDir::setCurrent(applicationFolder());
 
     SystemPlatform system;
     TForm2 window(system.platform());
+    // the end of the desktop session ends the controller, the wheels stopped first
+    endProcessWhenSessionEnds([&window] { window.link.stopWheelsNow(); });
     QObject::connect(&window, &TForm2::mustEnd, &QCoreApplication::exit);
     if (const std::optional<int> exitStatus = window.FormCreate())
         return *exitStatus;

@@ -133,6 +133,9 @@ public:
     // (asked to give up, it ends the handler that waits); otherwise the
     // session's path is told goodbye and true.
     bool closing();
+    // The process ends next (the desktop session ends): moving wheels are
+    // let go of with the stops, which have left when it returns. No goodbye.
+    void stopWheelsNow();
 
     // --- accessories (link/Accessories.cpp) ---
     void headlightStep();

@@ -17,6 +17,9 @@ constexpr int GoodbyePauseMs = 500;
 // How long the cloud path's last lines may take to reach a companion slow to
 // take them before the stopper ends it.
 constexpr int CloudLinesLeaveMs = 1000;
+// How long the stops may take to leave on the cloud path when the process
+// ends straight after.
+constexpr int CloudStopsLeaveMs = 300;
 } // namespace
 
 void RobotLink::letGoOfWheels()
@@ -143,4 +146,16 @@ bool RobotLink::closing()
     } catch (...) {
     }
     return true;
+}
+
+void RobotLink::stopWheelsNow()
+{
+    // The direct socket and the WebRTC companion's connection write each
+    // command out at once; the cloud path's sender threads are waited for.
+    try {
+        letGoOfWheels();
+        if (linkState.pathCloud())
+            cloudSender->waitForSenders(CloudStopsLeaveMs);
+    } catch (...) {
+    }
 }

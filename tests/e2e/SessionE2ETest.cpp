@@ -360,12 +360,15 @@ private slots:
 
     // However a session ends under a held pad, the stops reach the robot
     // while it still listens: before the goodbye "Z" (it ignores what comes
-    // after) or before the connection goes.
+    // after) or before the connection goes. The end of the desktop session
+    // (SIGTERM) ends the controller promptly and without a goodbye, but the
+    // stops go first.
     void aSessionEndingUnderAHeldPadStopsTheRobotFirst_data()
     {
         QTest::addColumn<QString>("end");
         QTest::newRow("the robot's call failed") << "CALLFAILED";
         QTest::newRow("the window is closed") << "close";
+        QTest::newRow("the desktop session ends") << "SIGTERM";
     }
     void aSessionEndingUnderAHeldPadStopsTheRobotFirst()
     {
@@ -378,6 +381,8 @@ private slots:
         QFETCH(QString, end);
         if (end == "close")
             QVERIFY(session.desktop.closeWindow(session.driving));
+        else if (end == "SIGTERM")
+            session.controller.terminate();
         else
             sim.command(QStringLiteral("send CALLFAILED"));
         static const QRegularExpression deaf(QStringLiteral("#\\d+ (< Z|disconnected)\n"));
@@ -388,6 +393,13 @@ private slots:
         QVERIFY2(heard.last() == QLatin1String("L000R000"), qPrintable(sim.log().mid(session.beforeDrag)));
 
         session.desktop.button(false);
+        if (end == "SIGTERM") {
+            QTRY_COMPARE_WITH_TIMEOUT(session.controller.state(), QProcess::NotRunning, 2000);
+            QCOMPARE(session.controller.exitCode(), 0);
+            QVERIFY2(!sim.log().mid(session.beforeDrag).contains(QStringLiteral(" < Z\n")),
+                     qPrintable(sim.log().mid(session.beforeDrag)));
+            return;
+        }
         if (end != "close")
             QVERIFY(session.desktop.closeWindow(session.window));
         QTRY_COMPARE_WITH_TIMEOUT(session.controller.state(), QProcess::NotRunning, 10000);

@@ -210,8 +210,9 @@ private slots:
         QTEST(f.sent(), "sent");
     }
 
-    // A stick held away from its centre through a restart or the window's
-    // close: the robot hears the stops while the path is up, before the goodbye.
+    // A stick held away from its centre through a restart, the window's close
+    // or the end of the desktop session: the robot hears the stops while the
+    // path is up, before the goodbye (none as the desktop session ends).
     void aHeldStickStopsBeforeThePathGoes_data()
     {
         QTest::addColumn<QString>("end");
@@ -220,6 +221,7 @@ private slots:
         QTest::newRow("the robot's call failed") << "CALLFAILED" << QStringList{stop, stop, stop};
         QTest::newRow("the robot is busy") << "BUSY" << QStringList{stop, stop, stop};
         QTest::newRow("the window closes") << "close" << QStringList{stop, stop, stop, "0.000:Z"};
+        QTest::newRow("the desktop session ends") << "session end" << QStringList{stop, stop, stop};
     }
     void aHeldStickStopsBeforeThePathGoes()
     {
@@ -235,6 +237,8 @@ private slots:
         QFETCH(QString, end);
         if (end == "close")
             QVERIFY(f.link.closing());
+        else if (end == "session end")
+            f.link.stopWheelsNow();
         else
             f.link.processIncomingData(end);
         QTEST(f.sent(), "sent");
