@@ -48,7 +48,9 @@ ContactList expectedReadBack(const ContactList &list, int skipIndex)
             entry.savedUserName = entry.savedPassword = QString();
         expected.entries[expected.count++] = entry;
     }
-    expected.lastSelected = selected > expected.count ? 1 : selected;
+    // the robot chosen last stays chosen when one above it is left out
+    const int kept = skipIndex >= 0 && skipIndex < selected - 1 ? selected - 1 : selected;
+    expected.lastSelected = kept > expected.count ? 1 : kept;
     return expected;
 }
 
