@@ -57,8 +57,9 @@ void TForm2::JoyStickButtonDown(TJoystickDevice *, TJoyButtons Buttons)
         case JoystickAction::HeadlightStep: headLightButtonClick(); break;
         case JoystickAction::SignIn:
             // as the Sign In button itself: never a second attempt on top of
-            // a running one or of a session
-            if (SignIn->isEnabled() && !SignIn->isHidden())
+            // a running one or of a session, nor under a box, dialog or menu
+            if (SignIn->isEnabled() && !SignIn->isHidden() && !QApplication::activeModalWidget() &&
+                !QApplication::activePopupWidget())
                 SignInClick();
             break;
         }

@@ -5,6 +5,7 @@
 #include "controls/JoystickDevice.h"
 #include "ui/Picture.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -145,6 +146,14 @@ private slots:
         d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
         d.form().SignIn->setEnabled(true);
+        {
+            // a dialog over the window holds the Sign In button too
+            QDialog settings(&d.form());
+            settings.setModal(true);
+            settings.show();
+            d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+            QVERIFY(d.f.fake.boxes.shown.isEmpty());
+        }
         d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
         QCOMPARE(d.f.fake.boxes.shown.size(), 1);
     }
