@@ -28,7 +28,6 @@ private:
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     KeyFloor window;
     window.show();

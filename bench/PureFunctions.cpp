@@ -38,7 +38,7 @@ void mixThePad(benchmark::State &state)
 {
     int x = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(padToWheels(x, 160 - x % 160, 1.0, 3));
+        benchmark::DoNotOptimize(padToWheels(x, 160 - x % 160, 3));
         x = (x + 7) % 220;
     }
 }

@@ -19,7 +19,6 @@
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("QuorvelBot"));

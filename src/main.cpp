@@ -11,8 +11,6 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> answered = answerCommandLine(argc, argv))
         return *answered;
-    // The views scale themselves by the screen's pixels per inch.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     ControllerApplication app(argc, argv);
     QDir::setCurrent(applicationFolder());
 

@@ -25,18 +25,10 @@ float clampTo(float value, float limit)
 
 } // namespace
 
-int scaled(int pixels, double displayScale)
+WheelDemands padToWheels(int x, int y, int padSensitivity)
 {
-    return rnd(Extended(pixels) * displayScale);
-}
-
-WheelDemands padToWheels(int x, int y, double displayScale, int padSensitivity)
-{
-    const float hx = float(scaled(110, displayScale));
-    const float hy = float(scaled(80, displayScale));
-    // Width and aspect come from the rounded half sizes rather than being
-    // rounded on their own, so the pad's centre mixes to a standstill at every
-    // display factor; on an unscaled pad they are 220 and 1.375.
+    const float hx = 110; // the pad's half sizes
+    const float hy = 80;
     const float width = 2 * hx;
     const auto aspectTimes = [&](float height) { return Extended(hx) * height / hy; };
 

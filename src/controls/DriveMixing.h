@@ -12,20 +12,16 @@ struct WheelDemands {
     bool isStill() const { return left == 0 && right == 0; }
 };
 
-// A pad measure at the display factor (ui/DisplayScale.h), rounded to the
-// nearest pixel, ties to even.
-int scaled(int pixels, double displayScale);
-
-// Mixes a place on the drive pad (pad pixels, 0,0 the top-left corner, the pad
-// 220 x 160 scaled) into the wheel demands. Places off the pad count as the
+// Mixes a place on the drive pad (the form's own pixels, which the toolkit
+// scales to the screen's density; 0,0 the top-left corner of the 220 x 160
+// pad) into the wheel demands. Places off the pad count as the
 // nearest edge. padSensitivity 0..7 damps turning while driving forward or
 // backward: 0 turns most, 7 least.
-WheelDemands padToWheels(int x, int y, double displayScale, int padSensitivity);
+WheelDemands padToWheels(int x, int y, int padSensitivity);
 
-// The place on an unscaled pad that a stick deflection stands for (X and Y
-// from -1 to 1, forward is negative Y): the stick's travel covers 0..220 and
-// 0..160 with its rest at 110, 80. The joystick mixes it with padToWheels at
-// display factor 1.
+// The place on the pad that a stick deflection stands for (X and Y from -1 to
+// 1, forward is negative Y): the stick's travel covers 0..220 and 0..160 with
+// its rest at 110, 80. The joystick mixes it with padToWheels.
 QPoint joystickPadPoint(double x, double y);
 
 // What the drive tick sends for the demands at the user's maximum speed.

@@ -20,9 +20,9 @@ void TForm2::PadMouseDown(QMouseEvent *event)
     Image4->show();
     Image4->raise();
     // the pointer starts from the pad's centre
-    padAnchorPoint = Image1->mapToGlobal(QPoint(scaled(110, displayScale), scaled(80, displayScale)));
+    padAnchorPoint = Image1->mapToGlobal(QPoint(110, 80));
     platform.pointer->moveTo(padAnchorPoint);
-    Image4->move(scaled(126, displayScale), scaled(110, displayScale));
+    Image4->move(126, 110);
     link.leftWheelDemand = link.rightWheelDemand = 0;
     link.sendStops(QStringLiteral("Send Error"));
 }
@@ -37,8 +37,8 @@ void TForm2::PadMouseMove(QMouseEvent *event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    Image4->move(padMarkerPosition(at.x(), at.y(), displayScale));
-    const WheelDemands demands = padToWheels(at.x(), at.y(), displayScale, settings.padSensitivity);
+    Image4->move(padMarkerPosition(at.x(), at.y()));
+    const WheelDemands demands = padToWheels(at.x(), at.y(), settings.padSensitivity);
     link.leftWheelDemand = demands.left;
     link.rightWheelDemand = demands.right;
 }
@@ -61,7 +61,7 @@ void TForm2::letGoOfPad()
 
     padDragging = false;
     Image4->hide();
-    Image4->move(scaled(105, displayScale), scaled(75, displayScale));
+    Image4->move(105, 75);
 }
 
 void TForm2::padPointerLost()

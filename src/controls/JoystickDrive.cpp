@@ -31,7 +31,7 @@ void TForm2::JoyStickMove(TJoystickDevice *, const TJoyRelPos &JoyPos, TJoyButto
         return; // the same place again
     lastJoyX = JoyPos.X;
     lastJoyY = JoyPos.Y;
-    Image4->move(joystickMarkerPosition(drive.padPoint, displayScale));
+    Image4->move(joystickMarkerPosition(drive.padPoint));
     Image4->show();
     Image4->raise();
     // The demands are taken before the stops go out, so a stop that fails

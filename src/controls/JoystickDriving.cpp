@@ -22,7 +22,7 @@ StickDrive stickDrive(double x, double y, double lastX, double lastY, int padSen
     drive.acted = true;
     drive.padPoint = centred ? joystickPadPoint(0, 0) : joystickPadPoint(x, y);
     drive.stops = centred;
-    drive.demands = padToWheels(drive.padPoint.x(), drive.padPoint.y(), 1.0, padSensitivity);
+    drive.demands = padToWheels(drive.padPoint.x(), drive.padPoint.y(), padSensitivity);
     return drive;
 }
 

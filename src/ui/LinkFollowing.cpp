@@ -72,7 +72,7 @@ void TForm2::sessionStarting()
     const QRect area = screen()->geometry();
     const QRect frame = frameGeometry();
     move(area.x() + roundToEven(area.width() / 2.0) - roundToEven(frame.width() / 2.0),
-         area.y() + area.height() - frame.height() - roundToEven(30 * displayScale));
+         area.y() + area.height() - frame.height() - 30);
 }
 
 void TForm2::sessionEnded()

@@ -8,10 +8,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
-#include "ui/DisplayScale.h"
 
 #include <QCheckBox>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -52,7 +50,6 @@ std::optional<int> TForm2::FormCreate()
     if (!Importsettings())
         return 1;
 
-    displayScale = displayScaleFor(screen()->logicalDotsPerInch());
     savedChargingLeft = chargingButton->x();
     savedLaserLeft = laserButton->x();
     savedHeadLightLeft = headLightButton->x();
@@ -80,14 +77,8 @@ void TForm2::LoginTimerTimer()
     // Read before the update check, which may wait for the server: a cloud
     // sign-in meanwhile needs it.
     link.linkState.pythonPath = platform.shell->pythonInterpreter();
-    const auto dpiNotice = [this] {
-        if (screen()->logicalDotsPerInch() != 96)
-            showMessage(QStringLiteral("The Screen DPI is not optimal. The layout of the controls might be off"));
-    };
-    // The check runs in the background, the window usable meanwhile; the DPI
-    // notice waits for its box, so the boxes come one at a time.
+    // The check runs in the background, the window usable meanwhile. (No
+    // notice about the screen's density: the toolkit scales the whole window.)
     if (settings.checkForUpdates)
-        pagesDialog().updates.checkforUpdates(dpiNotice);
-    else
-        dpiNotice();
+        pagesDialog().updates.checkforUpdates();
 }

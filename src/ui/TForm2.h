@@ -78,8 +78,7 @@ public:
         bool keyHeldBefore = false;
     } lastKeyRelease;
     bool driveViewShown = false;
-    bool keyPreview = true;    // keys reach the keyboard control whatever has the focus
-    double displayScale = 1.0; // pixels per inch / 96, a little more on very dense screens
+    bool keyPreview = true; // keys reach the keyboard control whatever has the focus
 
     // --- components ---
     QTimer *mTimer;                   // camera memory hold

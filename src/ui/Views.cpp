@@ -3,7 +3,6 @@
 // widens the window over the controls placed further right.
 #include "ui/TForm2.h"
 
-#include "controls/DriveMixing.h"
 #include "controls/JoystickDevice.h"
 #include "ui/Picture.h"
 
@@ -33,21 +32,16 @@ void TForm2::enableDriveView()
     if (driveViewShown)
         return;
     const LinkState &s = link.linkState;
-    const auto scaled = [this](int v) { return ::scaled(v, displayScale); };
-
     const bool tableTop = s.robotModel.startsWith(u'T');
     letGoOfPad(); // a session starts with the wheels still
-    setOuterSize(scaled(tableTop ? 390 : 620), scaled(230));
-    Panel1->setGeometry(Panel1->x(), scaled(172), scaled(622), Panel1->height());
+    setOuterSize(tableTop ? 390 : 620, 230);
+    Panel1->setGeometry(Panel1->x(), 172, 622, Panel1->height());
     fitStatusBar();
-    Image3->move(Image3->x(), int(10 * displayScale));
-    Image1->setMinimumSize(scaled(220), scaled(160));
-    Image1->resize(Image1->size().expandedTo(Image1->minimumSize()));
+    Image3->move(Image3->x(), 10);
     Image1->setEnabled(true);
 
     link.statusLine.setText(QStringLiteral("Ready"));
-    // "Remember Me" too: below the window at 96 dpi, it would peek over the
-    // status bar on a denser screen
+    // "Remember Me" too, below the window, lest a key reach it unseen
     for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
                                                        helpButton, CheckBox1})
         w->hide();
@@ -80,7 +74,7 @@ void TForm2::enableDriveView()
         w->show();
 
     link.driveViewOpened(); // the tick runs, the headlights start at off
-    Image4->move(scaled(105), scaled(75));
+    Image4->move(105, 75);
     driveViewShown = true;
 
     for (QWidget *w : std::initializer_list<QWidget *>{panBar, PanLeft, PanRight})
@@ -98,14 +92,12 @@ void TForm2::disableDriveView()
 {
     if (!driveViewShown)
         return;
-    const auto cut = [this](int v) { return int(v * displayScale); };
-
     setWindowTitle(QStringLiteral("QuorvelBot"));
 
     Image4->hide();
     ListBox1->show();
-    setOuterSize(cut(240), cut(430));
-    Panel1->setGeometry(Panel1->x(), cut(375), cut(430), Panel1->height());
+    setOuterSize(240, 430);
+    Panel1->setGeometry(Panel1->x(), 375, 430, Panel1->height());
     fitStatusBar();
 
     for (QWidget *w : std::initializer_list<QWidget *>{UserName, PassWord, Image3}) {

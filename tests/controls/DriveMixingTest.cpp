@@ -7,7 +7,6 @@ class DriveMixingTest : public QObject {
 private slots:
     void mixing_data()
     {
-        QTest::addColumn<double>("scale");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("sensitivity");
@@ -47,46 +46,19 @@ private slots:
         for (const Row &row : table) {
             for (int i = 0; i < 3; ++i)
                 QTest::addRow("%s, sensitivity %d", row.name, sensitivities[i])
-                    << 1.0 << row.x << row.y << sensitivities[i] << row.demands[i][0] << row.demands[i][1];
+                    << row.x << row.y << sensitivities[i] << row.demands[i][0] << row.demands[i][1];
         }
-
-        // The centre stands still at every display factor.
-        QTest::newRow("centre at 1.25") << 1.25 << 138 << 100 << 3 << 0 << 0;
-        QTest::newRow("centre at 1.53") << 1.53 << 168 << 122 << 3 << 0 << 0;
-        QTest::newRow("top edge at 1.53") << 1.53 << 168 << 0 << 3 << 99 << 99;
-        QTest::newRow("spin right at 1.25") << 1.25 << 276 << 100 << 0 << 50 << -50;
-        QTest::newRow("spin left at 1.53") << 1.53 << 0 << 122 << 7 << -50 << 50;
     }
     void mixing()
     {
-        QFETCH(double, scale);
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(int, sensitivity);
         QFETCH(int, left);
         QFETCH(int, right);
-        const WheelDemands demands = padToWheels(x, y, scale, sensitivity);
+        const WheelDemands demands = padToWheels(x, y, sensitivity);
         QCOMPARE(demands.left, float(left));
         QCOMPARE(demands.right, float(right));
-    }
-
-    void scaledMeasures_data()
-    {
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<double>("scale");
-        QTest::addColumn<int>("result");
-        QTest::newRow("unscaled") << 213 << 1.0 << 213;
-        QTest::newRow("tie up to even") << 110 << 1.25 << 138;
-        QTest::newRow("tie down to even") << 10 << 1.25 << 12;
-        QTest::newRow("nearest") << 213 << 1.25 << 266;
-        QTest::newRow("at 1.53") << 110 << 1.53 << 168;
-    }
-    void scaledMeasures()
-    {
-        QFETCH(int, pixels);
-        QFETCH(double, scale);
-        QFETCH(int, result);
-        QCOMPARE(scaled(pixels, scale), result);
     }
 
     void command_data()
@@ -143,7 +115,7 @@ private slots:
         QFETCH(int, right);
         const QPoint point = joystickPadPoint(stickX, stickY);
         QCOMPARE(point, padPoint);
-        const WheelDemands demands = padToWheels(point.x(), point.y(), 1.0, 0);
+        const WheelDemands demands = padToWheels(point.x(), point.y(), 0);
         QCOMPARE(demands.left, float(left));
         QCOMPARE(demands.right, float(right));
     }

@@ -7,6 +7,9 @@
 #include "SimulatorProcess.h"
 #include "WindowActions.h"
 
+#include <QImage>
+#include <QMap>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -56,7 +59,10 @@ QStringList wheelCommands(const QString &log, qsizetype from)
 // The controller signed in as "operator" to the simulator, which answers as
 // the name server too, on a desktop of their own.
 struct SimulatorSession {
+    explicit SimulatorSession(int dpi = 96) : desktop(dpi), scale(dpi / 96.0) {}
+
     Desktop desktop;
+    double scale; // the whole window is this much larger than at 96 dpi
     SimulatorProcess sim;
     ControllerHome home{desktop, "#LastSelected:1\r\nSocket,Simulator,simbot,Other,,,45:45:45:45:45:45\r\n"};
     QProcess controller;
@@ -73,7 +79,7 @@ struct SimulatorSession {
         home.start(controller, env);
         window = desktop.findWindow(QStringLiteral("QuorvelBot"));
         QVERIFY(!window.isEmpty());
-        QVERIFY(::signIn(desktop, window, QStringLiteral("operator"), QStringLiteral("vindra")));
+        QVERIFY(::signIn(desktop, window, QStringLiteral("operator"), QStringLiteral("vindra"), scale));
         driving = desktop.findWindow(QStringLiteral("QuorvelBot Vindra"), 10000);
         QVERIFY2(!driving.isEmpty(), qPrintable(sim.log()));
     }
@@ -87,7 +93,7 @@ struct SimulatorSession {
         if (QTest::currentTestFailed())
             return;
         beforeDrag = sim.log().size();
-        dragOnPad(desktop, driving, QPoint(0, -60));
+        dragOnPad(desktop, driving, QPoint(0, -60), scale);
         static const QRegularExpression forward(QStringLiteral("^L1\\d\\dR1\\d\\d$"));
         QVERIFY2(QTest::qWaitFor([&] { return !wheelCommands(sim.log(), beforeDrag).filter(forward).isEmpty(); }, 3000),
                  qPrintable(sim.log()));
@@ -121,11 +127,153 @@ struct SimulatorSession {
     }
 };
 
+// How alike two screenshots are once the larger is shrunk to the smaller's
+// size: ImageMagick's normalised cross-correlation, 1 for the same picture.
+// Both are softened by a pixel first, as text is drawn a little differently
+// at each density.
+double likeness(const QString &shot, const QString &larger)
+{
+    const QSize size = QImage(shot).size();
+    const QString softened = shot.chopped(4) + QStringLiteral("-softened.png");
+    const QString shrunk = larger.chopped(4) + QStringLiteral("-shrunk.png");
+    const auto convert = [](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral("convert"), arguments);
+        return process.waitForFinished(20000) && process.exitCode() == 0;
+    };
+    const QString blur = QStringLiteral("0x1");
+    if (!convert({shot, QStringLiteral("-blur"), blur, softened}) ||
+        !convert({larger, QStringLiteral("-resize"), QStringLiteral("%1x%2!").arg(size.width()).arg(size.height()),
+                  QStringLiteral("-blur"), blur, shrunk}))
+        return 0;
+    QProcess compare;
+    compare.start(QStringLiteral("compare"),
+                  {QStringLiteral("-metric"), QStringLiteral("NCC"), softened, shrunk, QStringLiteral("null:")});
+    compare.waitForFinished(20000);
+    return QString::fromLatin1(compare.readAllStandardError()).trimmed().toDouble();
+}
+
+// Where the pointer is, in the window's own pixels.
+QPoint pointerIn(const Desktop &desktop, const QString &window)
+{
+    QPoint at;
+    for (const QString &line :
+         desktop.xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X=")))
+            at.setX(line.mid(2).toInt());
+        else if (line.startsWith(QLatin1String("Y=")))
+            at.setY(line.mid(2).toInt());
+    }
+    return at - desktop.windowGeometry(window).topLeft();
+}
+
 } // namespace
 
 class SessionE2ETest : public QObject {
     Q_OBJECT
 private slots:
+    // At every screen density the window is its 96-dpi design, larger: the
+    // views and the dialogs look alike shrunk back, the pointer comes
+    // back to the same spot of the pad, and the same hand movement on the pad,
+    // scaled, drives the robot the same.
+    void theWholeWindowScalesWithTheScreen()
+    {
+        static const QRegularExpression moving(QStringLiteral("^L1\\d\\dR1\\d\\d$"));
+        QMap<QString, QString> shotsAt96;
+        QMap<QString, QSize> sizesAt96;
+        QString drivenAt96;
+        for (const int dpi : {96, 120, 144, 192}) {
+            SimulatorSession session(dpi);
+            const double scale = session.scale;
+            const Desktop &desktop = session.desktop;
+            // a window's shot, its size and likeness checked against the one at 96 dpi
+            const auto check = [&](const QString &name, const QString &window) {
+                const QString shot = artefact(QStringLiteral("e2e-%1-%2dpi")
+                                                  .arg(name.toLower().replace(QLatin1Char(' '), QLatin1Char('-')))
+                                                  .arg(dpi));
+                QVERIFY(desktop.screenshot(shot, window));
+                const QSize size = QImage(shot).size();
+                if (dpi == 96) {
+                    shotsAt96[name] = shot;
+                    sizesAt96[name] = size;
+                    return;
+                }
+                const QSize expected = (QSizeF(sizesAt96[name]) * scale).toSize();
+                QVERIFY2(qAbs(size.width() - expected.width()) <= 2 && qAbs(size.height() - expected.height()) <= 2,
+                         qPrintable(QStringLiteral("%1 at %2 dpi: %3 x %4")
+                                        .arg(name)
+                                        .arg(dpi)
+                                        .arg(size.width())
+                                        .arg(size.height())));
+                const double alike = likeness(shotsAt96[name], shot);
+                QVERIFY2(alike > 0.95, qPrintable(QStringLiteral("%1 at %2 dpi: %3").arg(name).arg(dpi).arg(alike)));
+            };
+
+            session.signIn();
+            if (QTest::currentTestFailed())
+                return;
+            QTest::qWait(300);
+            check(QStringLiteral("drive-view"), session.driving);
+            if (QTest::currentTestFailed())
+                return;
+
+            const qsizetype before = session.sim.log().size();
+            dragOnPad(desktop, session.driving, QPoint(54, -40), scale); // forward right
+            QVERIFY2(QTest::qWaitFor([&] { return !wheelCommands(session.sim.log(), before).filter(moving).isEmpty(); },
+                                     3000),
+                     qPrintable(session.sim.log().mid(before)));
+            const QString driven = wheelCommands(session.sim.log(), before).filter(moving).first();
+            if (dpi == 96)
+                drivenAt96 = driven;
+            QCOMPARE(driven, drivenAt96);
+            desktop.button(false);
+            const QPoint anchor = (QPointF(WindowPlaces::padCentre) * scale).toPoint();
+            QTRY_VERIFY_WITH_TIMEOUT((pointerIn(desktop, session.driving) - anchor).manhattanLength() <= 2, 3000);
+
+            // a dialog, opened from the place given or the drive view's "Options" menu
+            const auto dialog = [&](const QString &title, const QString &from, QPoint place, int menuEntry) {
+                const QPoint at = (QPointF(place) * scale).toPoint();
+                // off the place first: a move to where the pointer already is never ends
+                desktop.xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+                desktop.click(from, at.x(), at.y());
+                QTest::qWait(300);
+                for (int entry = 0; entry < menuEntry; ++entry)
+                    desktop.key(QStringLiteral("Down"));
+                if (menuEntry)
+                    desktop.key(QStringLiteral("Return"));
+                const QString shown = desktop.findWindow(title, 10000);
+                QVERIFY2(!shown.isEmpty(), qPrintable(title));
+                QTest::qWait(500); // the About page grows with the robot's facts
+                check(title, shown);
+                if (QTest::currentTestFailed())
+                    return;
+                desktop.key(QStringLiteral("Escape"));
+                QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow(title, 0).isEmpty(), 5000);
+            };
+            dialog(QStringLiteral("Settings"), session.driving, WindowPlaces::driveOptionsButton, 1);
+            if (QTest::currentTestFailed())
+                return;
+            dialog(QStringLiteral("Help"), session.driving, WindowPlaces::driveOptionsButton, 4);
+            if (QTest::currentTestFailed())
+                return;
+
+            const qsizetype beforeEnd = session.sim.log().size();
+            desktop.click(session.driving, qRound(WindowPlaces::endButton.x() * scale),
+                          qRound(WindowPlaces::endButton.y() * scale));
+            QVERIFY(session.sim.waitForLog(QStringLiteral(" < Z"), 5000, beforeEnd));
+            QVERIFY(!desktop.findWindow(QStringLiteral("QuorvelBot")).isEmpty());
+            QTest::qWait(300);
+            check(QStringLiteral("sign-in-view"), session.window);
+            if (QTest::currentTestFailed())
+                return;
+            dialog(QStringLiteral("QuorvelBot Vindra Setup"), session.window, QPoint(63, 248), 0); // "Add"
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(desktop.closeWindow(session.window));
+            QVERIFY(session.controller.waitForFinished(10000));
+        }
+    }
+
     void drivingARecordingRobot()
     {
         Desktop desktop;

@@ -103,22 +103,44 @@ private slots:
         QCOMPARE(nameServer.requests.size(), 1);
     }
 
+    // The toolkit scales the whole window by the density the desktop sets, so
+    // the window is its 96-dpi size, larger, and there is nothing to warn of.
+    void denseScreen_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("factor");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("120 dpi") << 120 << QByteArray() << QByteArray() << QSize(300, 538);
+        QTest::newRow("144 dpi") << 144 << QByteArray() << QByteArray() << QSize(360, 645);
+        QTest::newRow("192 dpi") << 192 << QByteArray() << QByteArray() << QSize(480, 860);
+        QTest::newRow("QT_SCALE_FACTOR") << 96 << QByteArray("QT_SCALE_FACTOR") << QByteArray("1.5") << QSize(360, 645);
+        QTest::newRow("QT_SCREEN_SCALE_FACTORS")
+            << 96 << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("2") << QSize(480, 860);
+    }
     void denseScreen()
     {
-        Desktop desktop(144);
+        QFETCH(int, dpi);
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, factor);
+        QFETCH(QSize, size);
+        Desktop desktop(dpi);
         QVERIFY(desktop.isUp());
         ControllerHome controller(desktop, robots);
+        QProcessEnvironment env;
+        if (!variable.isEmpty())
+            env.insert(QString::fromLatin1(variable), QString::fromLatin1(factor));
         QProcess process;
-        controller.start(process);
+        controller.start(process, env);
         const QString window = desktop.findWindow(QStringLiteral("QuorvelBot"));
         QVERIFY(!window.isEmpty());
-        QCOMPARE(desktop.windowSize(window), QSize(367, 657));
-        const QString message = desktop.findWindow(QStringLiteral("QuorvelBot_Vindra_Controller"));
-        QVERIFY2(!message.isEmpty(), "no DPI message");
-        QVERIFY(desktop.screenshot(artefact(QStringLiteral("e2e-dpi-message"))));
-        pressReturnIn(desktop, message);
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.findWindow(QStringLiteral("QuorvelBot_Vindra_Controller"), 0).isEmpty(),
-                                 5000);
+        const QSize shown = desktop.windowSize(window);
+        QVERIFY2(qAbs(shown.width() - size.width()) <= 1 && qAbs(shown.height() - size.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QTest::qWait(700); // past the delayed start-up step: no message about the screen
+        QVERIFY(desktop.findWindow(QStringLiteral("QuorvelBot_Vindra_Controller"), 0).isEmpty());
+        const QString shot = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QVERIFY(desktop.screenshot(artefact(QStringLiteral("e2e-start-") + shot), window));
         process.terminate(); // the desktop session ends
         QVERIFY(process.waitForFinished(5000));
         QCOMPARE(process.exitCode(), 0);

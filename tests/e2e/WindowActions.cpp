@@ -1,14 +1,31 @@
 #include "WindowActions.h"
 
+#include <QPointF>
 #include <QTest>
 
 using namespace WindowPlaces;
 
-bool signIn(const Desktop &desktop, const QString &window, const QString &user, const QString &password)
+namespace {
+
+void clickAt(const Desktop &desktop, const QString &window, QPoint place, double scale)
 {
-    desktop.click(window, userNameField.x(), userNameField.y()); // the placeholder goes
+    const QPoint scaled = (QPointF(place) * scale).toPoint();
+    desktop.click(window, scaled.x(), scaled.y());
+}
+
+void pointerAt(const Desktop &desktop, const QString &window, QPoint place, double scale)
+{
+    const QPoint scaled = (QPointF(place) * scale).toPoint();
+    desktop.pointerTo(window, scaled.x(), scaled.y());
+}
+
+} // namespace
+
+bool signIn(const Desktop &desktop, const QString &window, const QString &user, const QString &password, double scale)
+{
+    clickAt(desktop, window, userNameField, scale); // the placeholder goes
     desktop.type(user);
-    desktop.click(window, passwordField.x(), passwordField.y());
+    clickAt(desktop, window, passwordField, scale);
     desktop.type(password);
     desktop.key(QStringLiteral("Return"));
     const QString reminder = desktop.findWindow(QStringLiteral("Confirm"));
@@ -19,10 +36,10 @@ bool signIn(const Desktop &desktop, const QString &window, const QString &user, 
     return true;
 }
 
-void dragOnPad(const Desktop &desktop, const QString &window, QPoint offset)
+void dragOnPad(const Desktop &desktop, const QString &window, QPoint offset, double scale)
 {
-    desktop.pointerTo(window, padCentre.x() - 40, padCentre.y() + 30);
+    pointerAt(desktop, window, padCentre + QPoint(-40, 30), scale);
     desktop.button(true);
     QTest::qWait(100); // the controller brings the pointer to the pad's centre
-    desktop.pointerTo(window, padCentre.x() + offset.x(), padCentre.y() + offset.y());
+    pointerAt(desktop, window, padCentre + offset, scale);
 }

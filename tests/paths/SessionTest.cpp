@@ -44,12 +44,11 @@ private slots:
         f.form->driveViewShown = true;
         f.form->disableDriveView();
         f.form->show();
-        f.form->displayScale = 1.25;
         f.form->link.callAnswered();
         const QRect screen = f.form->screen()->geometry();
         const QRect frame = f.form->frameGeometry();
         QCOMPARE(frame.left(), roundToEven(screen.width() / 2.0) - roundToEven(frame.width() / 2.0));
-        QCOMPARE(frame.top(), screen.height() - frame.height() - 38); // 30 × 1.25 = 37.5, to even
+        QCOMPARE(frame.top(), screen.height() - frame.height() - 30);
         QVERIFY(f.form->link.linkState.inSession);
     }
 

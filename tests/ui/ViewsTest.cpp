@@ -1,5 +1,4 @@
 #include "FormFixture.h"
-#include "ui/DisplayScale.h"
 #include "ui/Picture.h"
 
 #include <QCheckBox>
@@ -12,16 +11,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
-// A window laid out in its sign-in view at a display scale, as start-up does.
-void signInView(FormFixture &f, double scale)
+// A window laid out in its sign-in view, as start-up does.
+void signInView(FormFixture &f)
 {
-    f.form->displayScale = scale;
     f.form->driveViewShown = true;
     f.form->disableDriveView();
     f.form->show();
@@ -38,41 +37,21 @@ void saveArtefact(QWidget *window, const QString &name)
 class ViewsTest : public QObject {
     Q_OBJECT
 private slots:
-    void displayScale_data()
-    {
-        QTest::addColumn<double>("ppi");
-        QTest::addColumn<double>("scale");
-        QTest::newRow("96") << 96.0 << 1.0;
-        QTest::newRow("120") << 120.0 << 1.25;
-        QTest::newRow("124.8 is 1.3") << 124.8 << 1.3;
-        QTest::newRow("144") << 144.0 << 1.53;
-        QTest::newRow("192") << 192.0 << 2.04;
-    }
-    void displayScale()
-    {
-        QFETCH(double, ppi);
-        QFETCH(double, scale);
-        QVERIFY(qAbs(displayScaleFor(ppi) - scale) < 1e-9);
-    }
-
     void sizes_data()
     {
-        QTest::addColumn<double>("scale");
+        // in the form's own pixels: the toolkit scales them to the screen's density
         QTest::addColumn<QString>("model");
         QTest::addColumn<QSize>("driveView");
         QTest::addColumn<QSize>("signInView");
-        QTest::newRow("96 dpi") << 1.0 << "M3" << QSize(620, 230) << QSize(240, 430);
-        QTest::newRow("120 dpi") << 1.25 << "M3" << QSize(775, 288) << QSize(300, 537);
-        QTest::newRow("144 dpi") << 1.53 << "M3" << QSize(949, 352) << QSize(367, 657);
-        QTest::newRow("144 dpi table-top") << 1.53 << "T2" << QSize(597, 352) << QSize(367, 657);
-        QTest::newRow("empty model") << 1.0 << "" << QSize(620, 230) << QSize(240, 430);
+        QTest::newRow("normal") << "M3" << QSize(620, 230) << QSize(240, 430);
+        QTest::newRow("table-top") << "T2" << QSize(390, 230) << QSize(240, 430);
+        QTest::newRow("empty model") << "" << QSize(620, 230) << QSize(240, 430);
     }
     void sizes()
     {
         FormFixture f;
-        QFETCH(double, scale);
         QFETCH(QString, model);
-        signInView(f, scale);
+        signInView(f);
         QTEST(f.form->frameGeometry().size(), "signInView");
         f.form->link.linkState.robotModel = model;
         f.form->enableDriveView();
@@ -84,7 +63,7 @@ private slots:
     void signInViewShowsTheList()
     {
         FormFixture f;
-        signInView(f, 1.0);
+        signInView(f);
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
         for (QWidget *w : std::initializer_list<QWidget *>{f.form->ListBox1, f.form->UserName, f.form->PassWord,
                                                            f.form->SignIn, f.form->addBotName, f.form->delBot,
@@ -119,7 +98,7 @@ private slots:
     void driveView()
     {
         FormFixture f;
-        signInView(f, 1.0);
+        signInView(f);
         QFETCH(QString, model);
         f.form->link.linkState.robotModel = model;
         f.form->link.linkState.headlightsPresent = true;
@@ -161,7 +140,7 @@ private slots:
     void theCameraPanelLooksTheSameInBothLayouts()
     {
         FormFixture f;
-        signInView(f, 1.0);
+        signInView(f);
         QImage panels[2];
         for (const bool tableTop : {false, true}) {
             f.form->link.linkState.robotModel = tableTop ? QStringLiteral("T2") : QStringLiteral("M3");
@@ -176,7 +155,7 @@ private slots:
     void panFollowsTheLoginAnswer()
     {
         FormFixture f;
-        signInView(f, 1.0);
+        signInView(f);
         f.form->enableDriveView();
         QVERIFY(!f.form->panBar->isEnabled() && !f.form->PanLeft->isEnabled());
         QVERIFY(!f.form->headLightButton->isVisible());
@@ -189,7 +168,7 @@ private slots:
     void leavingTheDriveViewSwitchesAccessoriesOff()
     {
         FormFixture f;
-        signInView(f, 1.0);
+        signInView(f);
         f.form->enableDriveView();
         f.form->link.linkState.activePath = ControlPath::WebRTC; // the one path the view leaves set
         f.form->link.linkState.laserOn = f.form->link.linkState.remoteChargingOn = true;
@@ -215,7 +194,7 @@ private slots:
     void failedSwitchOffStillResetsTheButton()
     {
         FormFixture f;
-        signInView(f, 1.0);
+        signInView(f);
         f.form->enableDriveView();
         f.form->link.linkState.activePath = ControlPath::WebRTC;
         f.webRtc->failing = true;
@@ -226,17 +205,10 @@ private slots:
 
     // Keys reach only controls the operator sees: in the drive view not
     // "Remember Me" below its edge, in the sign-in view not "End" right of it.
-    void theFocusStaysInTheView_data()
-    {
-        QTest::addColumn<double>("scale");
-        QTest::newRow("96 dpi") << 1.0;
-        QTest::newRow("192 dpi") << 2.04; // the drive view reaches the sign-in area's lower part
-    }
     void theFocusStaysInTheView()
     {
         FormFixture f;
-        QFETCH(double, scale);
-        signInView(f, scale);
+        signInView(f);
         TForm2 *window = f.form.get();
         // the controls the focus visits, each checked to lie in the window
         const auto tabThrough = [window] {
@@ -269,6 +241,53 @@ private slots:
         QVERIFY(!focused.contains(nullptr));
         QVERIFY(!focused.contains(window->Disconnect));
         QVERIFY(focused.contains(window->CheckBox1));
+    }
+
+    // Every caption the operator sees fits its control, in both views.
+    void captionsFit_data()
+    {
+        QTest::addColumn<bool>("driving");
+        QTest::newRow("sign-in view") << false;
+        QTest::newRow("drive view") << true;
+    }
+    void captionsFit()
+    {
+        QFETCH(bool, driving);
+        FormFixture f;
+        signInView(f);
+        f.form->link.linkState.headlightsPresent = true;
+        if (driving)
+            f.form->enableDriveView();
+        TForm2 *window = f.form.get();
+        QStringList cut;
+        for (QWidget *control : window->centralWidget()->findChildren<QWidget *>()) {
+            const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+            if (!control->isVisible() || !window->rect().intersects(place))
+                continue;
+            QString text;
+            int room = 0;
+            if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap()) {
+                text = label->text();
+                room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+            } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+                text = check->text();
+                room = check->width() - check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) -
+                       check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
+            } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+                text = button->text();
+                room = button->width() - 4; // the button's frame
+            }
+            text.remove(QLatin1Char('&'));
+            if (text.isEmpty() || text.contains(QLatin1Char('<')))
+                continue;
+            const int needed = control->fontMetrics().horizontalAdvance(text);
+            if (needed > room)
+                cut << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                           .arg(control->objectName(), text)
+                           .arg(needed)
+                           .arg(room);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void designTabOrder()
