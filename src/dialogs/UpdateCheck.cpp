@@ -51,10 +51,10 @@ void UpdateCheck::end()
         emit checkingChanged(false);
 }
 
-void UpdateCheck::checkforUpdates(std::function<void()> then)
+void UpdateCheck::checkforUpdates()
 {
     begin();
-    GetInetFileIndy(ControllerFile, [this, then = std::move(then)](const std::optional<QByteArray> &body) {
+    GetInetFileIndy(ControllerFile, [this](const std::optional<QByteArray> &body) {
         if (!body) {
             link.showBox({QStringLiteral("Error contacting update server"), QStringLiteral("Error Message")});
         } else {
@@ -63,8 +63,6 @@ void UpdateCheck::checkforUpdates(std::function<void()> then)
                 link.showBox({notice, QStringLiteral("Updates"), BoxIcon::Warning});
         }
         end();
-        if (then)
-            then();
     });
 }
 

@@ -36,9 +36,8 @@ public:
     void GetInetFileIndy(const QString &path, Downloaded done);
 
     // The start-up check of the controller's version: a box when the server
-    // cannot be reached or a newer controller is published. then runs once the
-    // check is over, its box closed.
-    void checkforUpdates(std::function<void()> then = {});
+    // cannot be reached or a newer controller is published.
+    void checkforUpdates();
     // Shows a box; returns the operator's answer.
     using BoxShower = std::function<int(const BoxRequest &)>;
     // The About page's check: the controller's version, and during a session

@@ -147,14 +147,13 @@ private slots:
         MakerServer server("silent", "silent");
         LinkFixture f;
         UpdateCheck check(f.link, ShortLimitMs);
-        bool thenRan = false;
-        check.checkforUpdates([&] { thenRan = true; });
+        check.checkforUpdates();
         QVERIFY(check.isChecking());
         int ticks = 0;
         QTimer tick;
         connect(&tick, &QTimer::timeout, [&] { ++ticks; });
         tick.start(50);
-        QTRY_VERIFY_WITH_TIMEOUT(thenRan, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!check.isChecking(), 5000);
         QVERIFY2(ticks >= 5, "events are handled while the download waits");
         QCOMPARE(f.fake.boxes.shown.size(), 1);
         QCOMPARE(f.fake.boxes.shown[0].text, QStringLiteral("Error contacting update server"));
@@ -185,10 +184,8 @@ private slots:
         MakerServer server(published, "3.9");
         LinkFixture f;
         UpdateCheck check(f.link, ShortLimitMs);
-        qsizetype boxesBeforeThen = -1;
-        check.checkforUpdates([&] { boxesBeforeThen = f.fake.boxes.shown.size(); });
+        check.checkforUpdates();
         waitForTheCheck(check);
-        QCOMPARE(boxesBeforeThen, text.isEmpty() ? 0 : 1); // what follows waits for the box
         QCOMPARE(f.fake.boxes.shown.size(), text.isEmpty() ? 0 : 1);
         if (!text.isEmpty()) {
             QCOMPARE(f.fake.boxes.shown[0].text, text);
