@@ -1,12 +1,12 @@
 // The controller's pure functions on the hot paths: every message the robot
 // sends is split and classified, every drive tick mixes and frames, every
 // start reads the two files.
-#include "contacts/ContactFile.h"
-#include "controls/DriveMixing.h"
-#include "link/Fields.h"
-#include "link/Framing.h"
-#include "link/MessageKind.h"
-#include "settings/SettingsFile.h"
+#include "wire/contacts/ContactFile.h"
+#include "wire/controls/DriveMixing.h"
+#include "wire/link/Fields.h"
+#include "wire/link/Framing.h"
+#include "wire/link/MessageKind.h"
+#include "wire/settings/SettingsFile.h"
 
 #include <benchmark/benchmark.h>
 

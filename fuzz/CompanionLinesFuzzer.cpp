@@ -5,7 +5,7 @@
 //
 // The first byte sets the line limit, the second the sizes of the pieces.
 #include "FuzzInput.h"
-#include "paths/CompanionLines.h"
+#include "wire/paths/CompanionLines.h"
 
 #include <QStringList>
 

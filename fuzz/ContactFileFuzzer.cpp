@@ -8,7 +8,7 @@
 // to 4 the entry left out (0 none). The rest is the file, optionally followed
 // by NUL, a user name, NUL and a password (UTF-8) given to every entry.
 #include "FuzzInput.h"
-#include "contacts/ContactFile.h"
+#include "wire/contacts/ContactFile.h"
 
 #include <QList>
 

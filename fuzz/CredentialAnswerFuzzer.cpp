@@ -3,7 +3,7 @@
 // with three values Python can hold gives a file: four CR LF lines whose
 // single-quoted literals read back as the answer's values.
 #include "FuzzInput.h"
-#include "contacts/CloudCredentials.h"
+#include "wire/contacts/CloudCredentials.h"
 
 #include <QList>
 

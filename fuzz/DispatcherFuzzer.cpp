@@ -2,7 +2,7 @@
 // sign-in, on a link with doubles of the platform and recording paths.
 // Every input must end in a handled or an ignored message.
 #include "LinkFixture.h"
-#include "link/Fields.h"
+#include "wire/link/Fields.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

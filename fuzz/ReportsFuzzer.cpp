@@ -3,9 +3,9 @@
 // handler expects; anything else it gives is within what the indicators can
 // show, and an unquoted field never holds its separator or a blank.
 #include "FuzzInput.h"
-#include "link/Fields.h"
-#include "link/LinkError.h"
-#include "link/ReportDecoding.h"
+#include "wire/link/Fields.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/ReportDecoding.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // option comes back as it was read, the Logging text too, and the Logging
 // option is what that text says; writing again gives the same bytes.
 #include "FuzzInput.h"
-#include "settings/SettingsFile.h"
+#include "wire/settings/SettingsFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the settings dialog does. Every entry a loaded list holds reaches the robot
 // as that same entry: the message, loaded again, gives the same list.
 #include "FuzzInput.h"
-#include "settings/UserList.h"
+#include "wire/settings/UserList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,7 +3,7 @@
 // row. At most eight rows, none holding a "~" or ":" in its name; only a row
 // other than the one in use can be switched to.
 #include "FuzzInput.h"
-#include "dialogs/WifiScan.h"
+#include "wire/dialogs/WifiScan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,8 +2,8 @@
 
 #include "RobotMessages.h"
 #include "SocketFrame.h"
-#include "link/LinkError.h"
-#include "link/Numbers.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/Numbers.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "SimCommandLine.h"
 
-#include "link/LinkError.h"
-#include "link/Numbers.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/Numbers.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

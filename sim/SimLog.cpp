@@ -1,7 +1,7 @@
 #include "SimLog.h"
 
-#include "link/Stamps.h"
-#include "platform/Clock.h"
+#include "wire/link/Stamps.h"
+#include "wire/platform/Clock.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #include "SimRobot.h"
 
-#include "link/Numbers.h"
+#include "wire/link/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

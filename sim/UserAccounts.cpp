@@ -1,8 +1,8 @@
 #include "UserAccounts.h"
 
-#include "link/LinkError.h"
-#include "link/Numbers.h"
-#include "platform/AnsiText.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/Numbers.h"
+#include "wire/platform/AnsiText.h"
 
 #include <QCryptographicHash>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include "SimCommandLine.h"
 #include "SimLog.h"
 #include "SimRobot.h"
-#include "platform/Clock.h"
+#include "wire/platform/Clock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,16 +4,16 @@
 // that ends the message's handling where it is; the delivering path drops it.
 #include "link/RobotLink.h"
 
-#include "contacts/RobotList.h"
-#include "link/Fields.h"
-#include "link/LinkError.h"
-#include "link/MessageKind.h"
-#include "link/Numbers.h"
-#include "link/Stamps.h"
-#include "platform/Clock.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Pause.h"
-#include "platform/SkypeClient.h"
+#include "link/platform/MessageBoxes.h"
+#include "link/platform/Pause.h"
+#include "link/platform/SkypeClient.h"
+#include "wire/contacts/RobotList.h"
+#include "wire/link/Fields.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/MessageKind.h"
+#include "wire/link/Numbers.h"
+#include "wire/link/Stamps.h"
+#include "wire/platform/Clock.h"
 
 #include <QTimer>
 

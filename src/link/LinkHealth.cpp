@@ -4,12 +4,12 @@
 // drive controls' wheel demands.
 #include "link/RobotLink.h"
 
-#include "controls/DriveMixing.h"
-#include "link/Fields.h"
-#include "link/Numbers.h"
-#include "link/Stamps.h"
-#include "platform/Clock.h"
-#include "settings/ControllerSettings.h"
+#include "wire/controls/DriveMixing.h"
+#include "wire/link/Fields.h"
+#include "wire/link/Numbers.h"
+#include "wire/link/Stamps.h"
+#include "wire/platform/Clock.h"
+#include "wire/settings/ControllerSettings.h"
 
 #include <QLocale>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "paths/ControlPath.h"
+#include "wire/paths/ControlPath.h"
 
 // The one record of the live robot connection, owned by the main window.
 // Date-time fields are local wall-clock milliseconds (0 = never).

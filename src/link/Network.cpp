@@ -1,6 +1,6 @@
 #include "link/Network.h"
 
-#include "link/LinkError.h"
+#include "wire/link/LinkError.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "controls/CameraMemory.h"
 #include "link/LinkState.h"
-#include "link/RepeatedNotices.h"
-#include "link/ReportDecoding.h"
+#include "link/platform/Platform.h"
+#include "link/platform/Shell.h"
 #include "link/StatusLine.h"
-#include "platform/Platform.h"
-#include "platform/Shell.h"
+#include "wire/controls/CameraMemory.h"
+#include "wire/link/RepeatedNotices.h"
+#include "wire/link/ReportDecoding.h"
 
 class CloudTransport;
 class CompanionLineServer;

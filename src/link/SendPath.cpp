@@ -2,11 +2,11 @@
 // the text for it.
 #include "link/RobotLink.h"
 
-#include "controls/DriveMixing.h"
-#include "link/Framing.h"
-#include "link/LinkError.h"
 #include "link/RobotTransport.h"
-#include "platform/Clock.h"
+#include "wire/controls/DriveMixing.h"
+#include "wire/link/Framing.h"
+#include "wire/link/LinkError.h"
+#include "wire/platform/Clock.h"
 
 void RobotLink::sendData(const QString &text, int checkCall)
 {

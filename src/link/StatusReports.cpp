@@ -2,12 +2,12 @@
 // The link keeps what the reports say; the window shows it.
 #include "link/RobotLink.h"
 
-#include "link/Fields.h"
-#include "link/HeadDevices.h"
-#include "link/LinkError.h"
-#include "link/MessageKind.h"
-#include "link/Numbers.h"
-#include "link/ReportDecoding.h"
+#include "wire/link/Fields.h"
+#include "wire/link/HeadDevices.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/MessageKind.h"
+#include "wire/link/Numbers.h"
+#include "wire/link/ReportDecoding.h"
 
 void RobotLink::robotFact(MessageKind kind, const QString &text)
 {

@@ -3,10 +3,10 @@
 // sizes that follow the screen.
 #include "ui/TForm2.h"
 
-#include "platform/FormFaces.h"
 #include "ui/Artwork.h"
 #include "ui/AsteriskMask.h"
 #include "ui/Picture.h"
+#include "ui/platform/FormFaces.h"
 
 #include <QCheckBox>
 #include <QFrame>

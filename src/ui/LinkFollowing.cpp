@@ -2,10 +2,10 @@
 // and end, and the indicators of what the robot reports.
 #include "ui/TForm2.h"
 
-#include "controls/JoystickDevice.h"
-#include "link/Numbers.h"
-#include "platform/MessageBoxes.h"
+#include "link/platform/MessageBoxes.h"
+#include "ui/controls/JoystickDevice.h"
 #include "ui/Picture.h"
+#include "wire/link/Numbers.h"
 
 #include <QCheckBox>
 #include <QFrame>

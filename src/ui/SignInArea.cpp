@@ -2,8 +2,8 @@
 // checked and saved with the list, handed to the link.
 #include "ui/TForm2.h"
 
-#include "contacts/ContactFile.h"
-#include "platform/MessageBoxes.h"
+#include "link/platform/MessageBoxes.h"
+#include "wire/contacts/ContactFile.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -3,11 +3,11 @@
 // it is, and half a second later the delayed step.
 #include "ui/TForm2.h"
 
-#include "dialogs/TPagesDlg.h"
-#include "link/LinkError.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Shell.h"
-#include "platform/SingleInstance.h"
+#include "link/platform/MessageBoxes.h"
+#include "link/platform/Shell.h"
+#include "link/platform/SingleInstance.h"
+#include "ui/dialogs/TPagesDlg.h"
+#include "wire/link/LinkError.h"
 
 #include <QCheckBox>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "ui/TForm2.h"
 
-#include "contacts/TOKRightDlg1.h"
-#include "dialogs/TPagesDlg.h"
-#include "platform/ApplicationFolder.h"
-#include "platform/MessageBoxes.h"
+#include "link/platform/ApplicationFolder.h"
+#include "link/platform/MessageBoxes.h"
+#include "ui/contacts/TOKRightDlg1.h"
+#include "ui/dialogs/TPagesDlg.h"
 #include "ui/Picture.h"
 
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include <memory>
 #include <optional>
 
-#include "contacts/RobotList.h"
-#include "controls/CameraMemory.h"
-#include "controls/JoystickTypes.h"
+#include "link/platform/Platform.h"
 #include "link/RobotLink.h"
-#include "platform/Platform.h"
-#include "settings/SettingsStore.h"
+#include "wire/contacts/RobotList.h"
+#include "wire/controls/CameraMemory.h"
+#include "wire/controls/JoystickTypes.h"
+#include "wire/settings/SettingsStore.h"
 
 class Picture;
 class QAction;

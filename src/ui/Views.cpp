@@ -3,7 +3,7 @@
 // widens the window over the controls placed further right.
 #include "ui/TForm2.h"
 
-#include "controls/JoystickDevice.h"
+#include "ui/controls/JoystickDevice.h"
 #include "ui/Picture.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "contacts/CloudCredentials.h"
+#include "wire/contacts/CloudCredentials.h"
 
 #include <QTest>
 

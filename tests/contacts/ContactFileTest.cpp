@@ -1,5 +1,5 @@
-#include "contacts/ContactFile.h"
-#include "platform/SafeFile.h"
+#include "wire/contacts/ContactFile.h"
+#include "wire/platform/SafeFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "FakePlatform.h"
 #include "TrackingShell.h"
 
-#include "contacts/TOKRightDlg1.h"
-#include "platform/Pause.h"
+#include "link/platform/Pause.h"
+#include "ui/contacts/TOKRightDlg1.h"
 #include "ui/TForm2.h"
 
 #include <QComboBox>

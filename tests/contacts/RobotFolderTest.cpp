@@ -1,4 +1,4 @@
-#include "contacts/RobotFolder.h"
+#include "wire/contacts/RobotFolder.h"
 
 #include <QDir>
 #include <QFile>

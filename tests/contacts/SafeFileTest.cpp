@@ -1,6 +1,6 @@
 #include "FileSizeLimit.h"
-#include "link/LinkError.h"
-#include "platform/SafeFile.h"
+#include "wire/link/LinkError.h"
+#include "wire/platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "contacts/SetupChecks.h"
+#include "wire/contacts/SetupChecks.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "contacts/SetupSummary.h"
+#include "wire/contacts/SetupSummary.h"
 
 #include <QTest>
 

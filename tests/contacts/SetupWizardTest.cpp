@@ -3,10 +3,10 @@
 // credential fetch (the companion's answer put where the dispatcher puts it).
 #include "LinkFixture.h"
 
-#include "contacts/SetupSummary.h"
-#include "contacts/TOKRightDlg1.h"
-#include "link/Framing.h"
+#include "ui/contacts/TOKRightDlg1.h"
 #include "ui/TForm2.h"
+#include "wire/contacts/SetupSummary.h"
+#include "wire/link/Framing.h"
 
 #include <QApplication>
 #include <QComboBox>

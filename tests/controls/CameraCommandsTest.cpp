@@ -1,4 +1,4 @@
-#include "controls/CameraCommands.h"
+#include "wire/controls/CameraCommands.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The drive view's controls on a real window: the pad, the camera panel, the
 // keyboard, with the robot's commands recorded.
 #include "FormFixture.h"
-#include "dialogs/TwifiDialog.h"
+#include "ui/dialogs/TwifiDialog.h"
 #include "ui/Picture.h"
 
 #include <QDialog>

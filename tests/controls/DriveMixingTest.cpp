@@ -1,4 +1,4 @@
-#include "controls/DriveMixing.h"
+#include "wire/controls/DriveMixing.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "controls/JoystickDevice.h"
+#include "ui/controls/JoystickDevice.h"
 
 #include "FakePlatform.h"
 

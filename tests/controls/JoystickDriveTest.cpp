@@ -2,7 +2,7 @@
 // commands recorded: the stick's demands leave with the drive tick, the
 // buttons act as their controls do.
 #include "FormFixture.h"
-#include "controls/JoystickDevice.h"
+#include "ui/controls/JoystickDevice.h"
 #include "ui/Picture.h"
 
 #include <QDialog>

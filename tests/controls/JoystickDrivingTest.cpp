@@ -1,4 +1,4 @@
-#include "controls/JoystickDriving.h"
+#include "wire/controls/JoystickDriving.h"
 
 #include <QTest>
 

@@ -6,10 +6,10 @@
 #include "SignInFixture.h"
 #include "SimulatorProcess.h"
 
-#include "controls/DriveMixing.h"
-#include "controls/JoystickDevice.h"
-#include "platform/Joysticks.h"
+#include "ui/controls/JoystickDevice.h"
 #include "ui/Picture.h"
+#include "ui/platform/SdlJoysticks.h"
+#include "wire/controls/DriveMixing.h"
 
 #include <QLabel>
 #include <QRegularExpression>

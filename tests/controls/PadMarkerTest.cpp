@@ -1,4 +1,4 @@
-#include "controls/PadMarker.h"
+#include "wire/controls/PadMarker.h"
 
 #include <QTest>
 

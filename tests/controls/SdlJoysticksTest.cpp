@@ -1,5 +1,5 @@
-#include "controls/JoystickDevice.h"
-#include "platform/Joysticks.h"
+#include "ui/controls/JoystickDevice.h"
+#include "ui/platform/SdlJoysticks.h"
 
 #include "FakePlatform.h"
 

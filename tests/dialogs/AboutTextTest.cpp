@@ -1,4 +1,4 @@
-#include "dialogs/AboutText.h"
+#include "wire/dialogs/AboutText.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "dialogs/AccessoryList.h"
+#include "wire/dialogs/AccessoryList.h"
 
 #include <QTest>
 

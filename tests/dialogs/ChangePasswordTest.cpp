@@ -1,7 +1,7 @@
 // "Change Password" from the drive view's menu: the dialog's checks in their
 // order, the command the window sends, and what closes it without one.
 #include "SignedInWindow.h"
-#include "dialogs/TchangePasswordForm.h"
+#include "ui/dialogs/TchangePasswordForm.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "dialogs/FileSize.h"
+#include "wire/dialogs/FileSize.h"
 
-#include "link/LinkError.h"
+#include "wire/link/LinkError.h"
 
 #include <QDir>
 #include <QFile>

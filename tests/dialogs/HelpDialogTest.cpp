@@ -1,11 +1,11 @@
-#include "dialogs/TPagesDlg.h"
+#include "ui/dialogs/TPagesDlg.h"
 
 #include "FakeWebServer.h"
 #include "FormFixture.h"
 #include "LinkFixture.h"
 #include "UpdateTexts.h"
 #include "WebPageRecorder.h"
-#include "platform/ApplicationFolder.h"
+#include "link/platform/ApplicationFolder.h"
 
 #include <QDesktopServices>
 #include <QFile>

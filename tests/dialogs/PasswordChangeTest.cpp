@@ -1,4 +1,4 @@
-#include "dialogs/PasswordChange.h"
+#include "wire/dialogs/PasswordChange.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "dialogs/UpdateCheck.h"
+#include "link/dialogs/UpdateCheck.h"
 
 #include "FakeWebServer.h"
 #include "LinkFixture.h"

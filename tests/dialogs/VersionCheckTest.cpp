@@ -1,4 +1,4 @@
-#include "dialogs/VersionCheck.h"
+#include "wire/dialogs/VersionCheck.h"
 
 #include "UpdateTexts.h"
 

@@ -2,7 +2,7 @@
 // it with its rows, OK asks before it switches the robot, and the window's
 // wireless indicator waits for the robot to change over.
 #include "SignedInWindow.h"
-#include "dialogs/TwifiDialog.h"
+#include "ui/dialogs/TwifiDialog.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "dialogs/WifiScan.h"
+#include "wire/dialogs/WifiScan.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "link/Fields.h"
-#include "link/LinkError.h"
-#include "link/Numbers.h"
+#include "wire/link/Fields.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/Numbers.h"
 
 #include <QTest>
 #include <limits>

@@ -1,5 +1,5 @@
-#include "link/Framing.h"
-#include "link/Stamps.h"
+#include "wire/link/Framing.h"
+#include "wire/link/Stamps.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "link/MessageKind.h"
+#include "wire/link/MessageKind.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "link/RepeatedNotices.h"
+#include "wire/link/RepeatedNotices.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "link/LinkError.h"
-#include "link/ReportDecoding.h"
+#include "wire/link/LinkError.h"
+#include "wire/link/ReportDecoding.h"
 
 #include <QTest>
 #include <QVariant>

@@ -4,9 +4,9 @@
 #include "LinkFixture.h"
 #include "link/Network.h"
 #include "link/RobotTransport.h"
-#include "paths/CompanionLineListener.h"
-#include "paths/CompanionLineServer.h"
-#include "paths/WebRtcServerTransport.h"
+#include "net/CompanionLineListener.h"
+#include "link/paths/CompanionLineServer.h"
+#include "link/paths/WebRtcServerTransport.h"
 
 #include <QCryptographicHash>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "LinkFixture.h"
-#include "paths/CloudTransport.h"
-#include "paths/TClientPusher.h"
+#include "link/paths/CloudTransport.h"
+#include "link/paths/TClientPusher.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "paths/CompanionLines.h"
+#include "wire/paths/CompanionLines.h"
 
 #include <QtTest>
 

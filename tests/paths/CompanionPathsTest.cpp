@@ -5,10 +5,10 @@
 #include "SimulatorProcess.h"
 #include "TrackingShell.h"
 
-#include "controls/DriveMixing.h"
-#include "link/Framing.h"
-#include "paths/WebRtcServerTransport.h"
-#include "platform/Pause.h"
+#include "link/paths/WebRtcServerTransport.h"
+#include "link/platform/Pause.h"
+#include "wire/controls/DriveMixing.h"
+#include "wire/link/Framing.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 // what they answer, whom they serve, and what they withstand.
 #include "SignInFixture.h"
 
-#include "link/Framing.h"
-#include "paths/CompanionLineServer.h"
-#include "ui/ControllerApplication.h"
-#include "paths/TClientPusher.h"
-#include "paths/WebRtcServerTransport.h"
+#include "app/ControllerApplication.h"
+#include "link/paths/CompanionLineServer.h"
+#include "link/paths/TClientPusher.h"
+#include "link/paths/WebRtcServerTransport.h"
+#include "wire/link/Framing.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "link/LinkError.h"
-#include "ui/ControllerApplication.h"
+#include "app/ControllerApplication.h"
+#include "wire/link/LinkError.h"
 
 #include <QTemporaryFile>
 #include <QTest>

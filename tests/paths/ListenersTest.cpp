@@ -1,8 +1,8 @@
 // The controller listens for its companions on this machine only: every
 // socket it listens on is bound to the loopback address.
 #include "LinkFixture.h"
-#include "paths/CompanionLineServer.h"
-#include "paths/WebRtcServerTransport.h"
+#include "link/paths/CompanionLineServer.h"
+#include "link/paths/WebRtcServerTransport.h"
 
 #include <QDir>
 #include <QFile>

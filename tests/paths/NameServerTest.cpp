@@ -1,6 +1,6 @@
-#include "paths/NameServer.h"
+#include "link/paths/NameServer.h"
 
-#include "link/LinkError.h"
+#include "wire/link/LinkError.h"
 
 #include "FakeWebServer.h"
 

@@ -4,11 +4,11 @@
 #include "LinkFixture.h"
 #include "SignInFixture.h"
 
+#include "app/ControllerApplication.h"
 #include "link/Network.h"
-#include "link/Numbers.h"
-#include "ui/ControllerApplication.h"
-#include "paths/NameServer.h"
-#include "paths/WebRtcServerTransport.h"
+#include "link/paths/NameServer.h"
+#include "link/paths/WebRtcServerTransport.h"
+#include "wire/link/Numbers.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "RefusedOpens.h"
 #include "SignInFixture.h"
 
-#include "paths/NameServer.h"
+#include "link/paths/NameServer.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

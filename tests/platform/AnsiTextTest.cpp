@@ -1,5 +1,5 @@
 // The code-page text of the controller's files.
-#include "platform/AnsiText.h"
+#include "wire/platform/AnsiText.h"
 
 #include <QTest>
 

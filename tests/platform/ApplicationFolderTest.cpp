@@ -1,6 +1,6 @@
 // Where the controller keeps its files: the named home, the user's data
 // folder of an installed program, or the program's own folder.
-#include "platform/ApplicationFolder.h"
+#include "link/platform/ApplicationFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // A controller killed at any moment while it saves leaves each file whole:
 // the version before or the version after, never a torn or empty one.
-#include "contacts/ContactFile.h"
-#include "contacts/RobotList.h"
-#include "platform/SafeFile.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsStore.h"
+#include "wire/contacts/ContactFile.h"
+#include "wire/contacts/RobotList.h"
+#include "wire/platform/SafeFile.h"
+#include "wire/settings/SettingsFile.h"
+#include "wire/settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

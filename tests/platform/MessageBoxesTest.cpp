@@ -1,6 +1,6 @@
 // Where a box stands: on its window, or in the middle of the screen when that
 // window is not on the screen yet; and which button Enter presses.
-#include "platform/MessageBoxes.h"
+#include "ui/platform/WidgetMessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/ProcessRunner.h"
+#include "link/platform/ProcessRunner.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
-#include "contacts/ContactList.h"
-#include "settings/ControllerSettings.h"
+#include "wire/contacts/ContactList.h"
+#include "wire/settings/ControllerSettings.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
 // Saves the robot list, the settings and a credentials file in the folder
 // given, over and over, each time switching between two versions, until it
 // is killed.
-#include "contacts/RobotList.h"
-#include "platform/SafeFile.h"
-#include "settings/SettingsStore.h"
+#include "wire/contacts/RobotList.h"
+#include "wire/platform/SafeFile.h"
+#include "wire/settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // One controller per user: the first holds the lock and hears the next one's
 // knock; the lock goes with the instance that held it.
-#include "platform/SingleInstance.h"
+#include "link/platform/SingleInstance.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
 // Who owns a TCP socket on this machine: the kernel's tables read as the
 // companions' servers and the cloud sender read them, and this process's
 // own sockets found in the real ones.
-#include "platform/SocketOwners.h"
+#include "wire/platform/SocketOwners.h"
 
-#include "paths/SameUserPeers.h"
+#include "net/SameUserPeers.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,4 +1,4 @@
-#include "settings/RobotSettingsValues.h"
+#include "wire/settings/RobotSettingsValues.h"
 
 #include <QTest>
 

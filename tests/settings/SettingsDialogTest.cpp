@@ -5,8 +5,8 @@
 #include "FileSizeLimit.h"
 #include "FormFixture.h"
 #include "WebPageRecorder.h"
-#include "controls/JoystickTypes.h"
-#include "settings/TOKRightDlg.h"
+#include "wire/controls/JoystickTypes.h"
+#include "ui/settings/TOKRightDlg.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

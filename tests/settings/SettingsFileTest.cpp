@@ -1,5 +1,5 @@
-#include "platform/SafeFile.h"
-#include "settings/SettingsFile.h"
+#include "wire/platform/SafeFile.h"
+#include "wire/settings/SettingsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

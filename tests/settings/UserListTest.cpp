@@ -1,4 +1,4 @@
-#include "settings/UserList.h"
+#include "wire/settings/UserList.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "RobotFixture.h"
 
-#include "link/Framing.h"
+#include "wire/link/Framing.h"
 
 RobotFixture::RobotFixture(const RobotFacts &facts, LoginForm form, const QVector<UserAccount> &users)
     : robot(facts), protocol(robot, UserAccounts(users), ProtocolSettings{form, 100})

@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 
-#include "link/LinkError.h"
+#include "wire/link/LinkError.h"
 
 #include <QEventLoop>
 #include <QTimer>

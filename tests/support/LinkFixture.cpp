@@ -1,6 +1,6 @@
 #include "LinkFixture.h"
 
-#include "platform/ApplicationFolder.h"
+#include "link/platform/ApplicationFolder.h"
 
 RecordingPaths::RecordingPaths(RobotLink &link)
 {

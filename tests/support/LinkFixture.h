@@ -1,9 +1,9 @@
 #pragma once
 #include "FakePlatform.h"
 #include "RecordingTransport.h"
-#include "contacts/RobotList.h"
+#include "wire/contacts/RobotList.h"
 #include "link/RobotLink.h"
-#include "settings/ControllerSettings.h"
+#include "wire/settings/ControllerSettings.h"
 
 // The three paths of a link, recording what leaves by each.
 struct RecordingPaths {

@@ -1,6 +1,6 @@
 #pragma once
-#include "link/LinkError.h"
 #include "link/RobotTransport.h"
+#include "wire/link/LinkError.h"
 
 #include <QStringList>
 #include <memory>

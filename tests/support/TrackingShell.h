@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Shell.h"
+#include "link/platform/Shell.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "FakeWebServer.h"
 #include "FormFixture.h"
-#include "controls/JoystickDevice.h"
-#include "dialogs/TPagesDlg.h"
+#include "ui/controls/JoystickDevice.h"
+#include "ui/dialogs/TPagesDlg.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,0 +1,27 @@
+#include "link/paths/CompanionLineServer.h"
+
+#include "link/Network.h"
+
+CompanionLineServer::CompanionLineServer(std::function<void(const QString &)> lineHandler)
+    : handler(std::move(lineHandler))
+{
+}
+
+CompanionLineServer::~CompanionLineServer() = default;
+
+bool CompanionLineServer::isListening() const
+{
+    return listener && listener->isListening();
+}
+
+bool CompanionLineServer::listen(quint16 port)
+{
+    if (!listener)
+        listener = network().companionLineListener(LineLimit, ConnectionLimit, handler);
+    return listener->listen(port);
+}
+
+QString CompanionLineServer::listeningAddress() const
+{
+    return isListening() ? listener->listeningAddress() : QString();
+}

@@ -1,0 +1,25 @@
+#include "link/paths/TClientPusher.h"
+
+#include "link/Network.h"
+#include "wire/platform/AnsiText.h"
+
+namespace {
+// Loopback connects or refuses at once; the bound only keeps a stuck peer
+// from holding a sender forever.
+constexpr int StepTimeoutMs = 5000;
+} // namespace
+
+TClientPusher::TClientPusher(QString msgtosend, QString iptosend)
+    : msgtosend(std::move(msgtosend)), iptosend(std::move(iptosend))
+{
+    setAutoDelete(true);
+}
+
+void TClientPusher::run()
+{
+    try {
+        network().pushBytes(iptosend, CompanionPort, toAscii7(msgtosend) + "\r\n", StepTimeoutMs);
+    } catch (const std::exception &) {
+        // without the network the message is lost, as with any failure
+    }
+}

@@ -1,8 +1,0 @@
-#include "platform/Pointer.h"
-
-#include <QCursor>
-
-void CursorPointer::moveTo(QPoint screenPoint)
-{
-    QCursor::setPos(screenPoint);
-}
