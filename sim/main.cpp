@@ -1,12 +1,12 @@
 #include "ControlChannel.h"
 #include "ControlCommands.h"
-#include "NameServer.h"
 #include "RobotProtocol.h"
 #include "RobotServer.h"
 #include "RoomView.h"
 #include "SimCommandLine.h"
 #include "SimLog.h"
 #include "SimRobot.h"
+#include "SimulatedNameServer.h"
 #include "wire/platform/Clock.h"
 
 #include <QApplication>
@@ -68,10 +68,10 @@ int main(int argc, char **argv)
                        settings.listenAddress.toString())
                   .arg(RobotServer::robotPort));
 
-    std::unique_ptr<NameServer> nameServer;
+    std::unique_ptr<SimulatedNameServer> nameServer;
     if (settings.nameServerPort) {
-        nameServer = std::make_unique<NameServer>(settings.baseName, reachableAddress(settings.listenAddress),
-                                                  settings.version);
+        nameServer = std::make_unique<SimulatedNameServer>(settings.baseName, reachableAddress(settings.listenAddress),
+                                                           settings.version);
         if (!nameServer->listen(settings.nameServerPort)) {
             errors << "Cannot start the name server: " << nameServer->errorString() << Qt::endl;
             return 1;
@@ -96,9 +96,8 @@ int main(int argc, char **argv)
     QElapsedTimer sinceStep;
     sinceStep.start();
     QTimer stepper;
-    QObject::connect(&stepper, &QTimer::timeout, [&] {
-        protocol.advance(int(std::min<qint64>(sinceStep.restart(), longestStepMs)));
-    });
+    QObject::connect(&stepper, &QTimer::timeout,
+                     [&] { protocol.advance(int(std::min<qint64>(sinceStep.restart(), longestStepMs))); });
     stepper.start(stepEveryMs);
 
     std::unique_ptr<RoomView> view;

@@ -1,4 +1,4 @@
-#include "NameServer.h"
+#include "SimulatedNameServer.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -13,7 +13,7 @@ struct Answer {
     QByteArray body;
 };
 
-Answer ask(const NameServer &server, const QByteArray &method, const QString &path, const QByteArray &form)
+Answer ask(const SimulatedNameServer &server, const QByteArray &method, const QString &path, const QByteArray &form)
 {
     QNetworkAccessManager http;
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path)));
@@ -30,7 +30,7 @@ Answer ask(const NameServer &server, const QByteArray &method, const QString &pa
 
 } // namespace
 
-class NameServerTest : public QObject {
+class SimulatedNameServerTest : public QObject {
     Q_OBJECT
 private slots:
     void answersForItsOwnName_data()
@@ -51,7 +51,7 @@ private slots:
     {
         QFETCH(QByteArray, form);
         QFETCH(QByteArray, reply);
-        NameServer server(QStringLiteral("simbot"), QStringLiteral("127.0.0.1"), QStringLiteral("3.71"));
+        SimulatedNameServer server(QStringLiteral("simbot"), QStringLiteral("127.0.0.1"), QStringLiteral("3.71"));
         QVERIFY(server.listen(0));
         const Answer answer = ask(server, "POST", QStringLiteral("/orbeo/authEndpoint.php"), form);
         QCOMPARE(answer.status, 200);
@@ -71,11 +71,11 @@ private slots:
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
         QFETCH(int, status);
-        NameServer server(QStringLiteral("simbot"), QStringLiteral("127.0.0.1"), QStringLiteral("3.71"));
+        SimulatedNameServer server(QStringLiteral("simbot"), QStringLiteral("127.0.0.1"), QStringLiteral("3.71"));
         QVERIFY(server.listen(0));
         QCOMPARE(ask(server, method, path, method == "GET" ? QByteArray() : QByteArray("getIP=simbot")).status, status);
     }
 };
 
-QTEST_GUILESS_MAIN(NameServerTest)
-#include "NameServerTest.moc"
+QTEST_GUILESS_MAIN(SimulatedNameServerTest)
+#include "SimulatedNameServerTest.moc"

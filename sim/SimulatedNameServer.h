@@ -11,13 +11,14 @@ class QTcpSocket;
 // /orbeo/authEndpoint.php with the form field getIP= or getRobVer= and a base
 // name is answered with the robot's address or its software version when the
 // name is the simulator's own (in any letter case), and with ERROR otherwise.
-class NameServer : public QObject {
+class SimulatedNameServer : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 largestRequest = 16 * 1024;
     static constexpr int requestTimeOutMs = 5000;
 
-    NameServer(const QString &baseName, const QString &address, const QString &version, QObject *parent = nullptr);
+    SimulatedNameServer(const QString &baseName, const QString &address, const QString &version,
+                        QObject *parent = nullptr);
 
     // Binds the loopback address only; port 0 takes any free one.
     bool listen(quint16 port);

@@ -1,4 +1,4 @@
-#include "NameServer.h"
+#include "SimulatedNameServer.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -19,19 +19,29 @@ QString formValue(const QByteArray &encoded)
 
 } // namespace
 
-NameServer::NameServer(const QString &baseName, const QString &address, const QString &version, QObject *parent)
+SimulatedNameServer::SimulatedNameServer(const QString &baseName, const QString &address, const QString &version,
+                                         QObject *parent)
     : QObject(parent), baseName(baseName), address(address), version(version), server(new QTcpServer(this))
 {
-    connect(server, &QTcpServer::newConnection, this, &NameServer::accept);
+    connect(server, &QTcpServer::newConnection, this, &SimulatedNameServer::accept);
 }
 
-bool NameServer::listen(quint16 port) { return server->listen(QHostAddress::LocalHost, port); }
+bool SimulatedNameServer::listen(quint16 port)
+{
+    return server->listen(QHostAddress::LocalHost, port);
+}
 
-quint16 NameServer::port() const { return server->serverPort(); }
+quint16 SimulatedNameServer::port() const
+{
+    return server->serverPort();
+}
 
-QString NameServer::errorString() const { return server->errorString(); }
+QString SimulatedNameServer::errorString() const
+{
+    return server->errorString();
+}
 
-QString NameServer::replyTo(const QByteArray &form) const
+QString SimulatedNameServer::replyTo(const QByteArray &form) const
 {
     for (const QByteArray &field : form.split('&')) {
         const qsizetype equals = field.indexOf('=');
@@ -47,7 +57,7 @@ QString NameServer::replyTo(const QByteArray &form) const
     return QStringLiteral("ERROR");
 }
 
-void NameServer::accept()
+void SimulatedNameServer::accept()
 {
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         pending.insert(socket, QByteArray());
@@ -61,7 +71,7 @@ void NameServer::accept()
     }
 }
 
-void NameServer::readRequest(QTcpSocket *socket)
+void SimulatedNameServer::readRequest(QTcpSocket *socket)
 {
     if (!pending.contains(socket))
         return;
@@ -105,11 +115,11 @@ void NameServer::readRequest(QTcpSocket *socket)
         respond(socket, 200, "OK", replyTo(body.left(bodyLength)).toUtf8());
 }
 
-void NameServer::respond(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body)
+void SimulatedNameServer::respond(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &body)
 {
     pending.remove(socket);
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
-                  + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size())
-                  + "\r\nConnection: close\r\n\r\n" + body);
+    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+                  "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
+                  "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }
