@@ -7,7 +7,9 @@
 # QUORVELBOT_FUZZ_SECONDS set, the fuzz targets run afterwards from that
 # build: the dispatcher's for that many seconds, each reader's for
 # QUORVELBOT_FUZZ_READER_SECONDS (default the same). Both need clang, which
-# is installed when they are asked for.
+# is installed when they are asked for. With QUORVELBOT_HEADLESS=1 the
+# libraries below the window (wire, link, net) are built once more without
+# Qt Widgets or SDL, with their tests, which then run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${QUORVELBOT_FUZZ_SECONDS:-0}
@@ -22,6 +24,13 @@ fi
 
 if [ "${QUORVELBOT_BENCH_SHORT:-0}" = 1 ]; then
   ./scripts/bench.sh --short build
+fi
+
+if [ "${QUORVELBOT_HEADLESS:-0}" = 1 ]; then
+  source scripts/compiler-cache.sh
+  cmake -S . -B build-headless -DQUORVELBOT_GUI=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-headless -j"$(nproc)"
+  (cd build-headless && ctest --output-on-failure -j"$(nproc)")
 fi
 
 if [ "$sanitize" = 1 ]; then
