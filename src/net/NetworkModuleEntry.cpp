@@ -1,5 +1,5 @@
 // The entry of the network module that the controller loads on first need.
-#include "net/NetworkModule.h"
+#include "net/QtNetworkServices.h"
 
 extern "C" Q_DECL_EXPORT NetworkServices *quorvelbotNetworkServices()
 {

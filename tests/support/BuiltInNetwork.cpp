@@ -1,6 +1,6 @@
 // The tests link the network's parts in rather than load the module.
 #include "link/Network.h"
-#include "net/NetworkModule.h"
+#include "net/QtNetworkServices.h"
 
 namespace {
 const bool handedOver = [] {
