@@ -19,11 +19,13 @@ class CloudTransport;
 class CompanionLineServer;
 class DirectSocketTransport;
 class NameServer;
+class NetworkServices;
 class QTimer;
 class RobotList;
 class RobotSocket;
 class RobotTransport;
 class SkypeClient;
+class UpdateCheck;
 class WebRtcServerTransport;
 struct BoxRequest;
 struct ControllerSettings;
@@ -42,8 +44,8 @@ public:
     // The controller version sent with every login.
     static const QString ControllerVersion;
 
-    RobotLink(const Platform &platform, RobotList &robots, const ControllerSettings &settings,
-              QObject *parent = nullptr);
+    RobotLink(const Platform &platform, NetworkServices &network, RobotList &robots,
+              const ControllerSettings &settings, QObject *parent = nullptr);
     ~RobotLink() override;
 
     const Platform platform;
@@ -70,11 +72,13 @@ public:
 
     std::unique_ptr<NameServer> IdHTTP1;
     // The direct socket to the robot, made at the first direct-socket
-    // sign-in: the network is loaded when first needed, after the window is
-    // shown. Raises a LinkError when it cannot be loaded.
+    // sign-in, so the sign-in view does without it.
     RobotSocket &directSocket();
     WebRtcServerTransport *webRtcServer;               // the WebRTC companion's connections
     std::unique_ptr<CompanionLineServer> IdTCPServer1; // the cloud companion's lines
+    // Whether a newer controller or robot application is published: the
+    // start-up check and the About page's.
+    UpdateCheck &updateCheck() { return *updates; }
 
     // Shows a box and returns the operator's answer; the window puts itself
     // in as the boxes' owner. Without one the boxes have none. Every box of
@@ -228,6 +232,8 @@ private:
     void driveAlert(const QString &text);
     void showLinkAnswering();
 
+    NetworkServices &network;
+    std::unique_ptr<UpdateCheck> updates;
     QString logFile;
     RepeatedNotices repeatedNotices;
     StartedProgram webRtcCompanion;

@@ -45,7 +45,7 @@ struct Setup {
             platform.skype = skype;
         if (pause)
             platform.pause = pause;
-        form = std::make_unique<TForm2>(platform);
+        form = std::make_unique<TForm2>(platform, network);
         paths = std::make_unique<RecordingPaths>(form->link);
         form->loadQuorvelbot();
     }
@@ -117,6 +117,7 @@ struct Setup {
 
     QTemporaryDir home;
     FakePlatform fake;
+    QtNetworkServices network;
     std::unique_ptr<TForm2> form;
     std::unique_ptr<RecordingPaths> paths;
 };

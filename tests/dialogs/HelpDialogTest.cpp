@@ -82,7 +82,8 @@ struct DialogBesideWindow {
     RobotList robots{applicationFolder()};
     ControllerSettings settings;
     QWidget window;
-    RobotLink link{withBoxes(fake.platform(), &boxes), robots, settings};
+    QtNetworkServices network;
+    RobotLink link{withBoxes(fake.platform(), &boxes), network, robots, settings};
     TPagesDlg dlg{link, &window};
 
     DialogBesideWindow()

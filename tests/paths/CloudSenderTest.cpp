@@ -11,12 +11,12 @@
 namespace {
 
 // A stand-in for the cloud companion: collects what arrives on each connection.
-struct CompanionListener {
+struct CloudCompanionStandIn {
     QTcpServer server;
     QList<QByteArray> received; // one entry per connection, complete once it closed
 
     bool listen() { return server.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort); }
-    CompanionListener()
+    CloudCompanionStandIn()
     {
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
@@ -54,10 +54,11 @@ int threadCount()
 
 class CloudSenderTest : public QObject {
     Q_OBJECT
+    QtNetworkServices network;
 private slots:
     void cloudSendArrivesAsOneLine()
     {
-        CompanionListener companion;
+        CloudCompanionStandIn companion;
         QVERIFY(companion.listen());
         LinkFixture f(true);
         f.link.linkState.activePath = ControlPath::CloudService;
@@ -79,7 +80,7 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort));
         }
         const int threadsBefore = threadCount();
-        CloudTransport transport;
+        CloudTransport transport(network);
         for (int i = 0; i < 20; ++i)
             transport.writeText(QStringLiteral("0BEEF:L000R000"));
         QVERIFY(transport.waitForSenders(5000));
@@ -89,9 +90,9 @@ private slots:
 
     void senderThreadsEnd()
     {
-        CompanionListener companion;
+        CloudCompanionStandIn companion;
         QVERIFY(companion.listen());
-        auto *transport = new CloudTransport;
+        auto *transport = new CloudTransport(network);
         transport->writeText(QStringLiteral("00000:Z"));
         QTRY_COMPARE_WITH_TIMEOUT(companion.received.size(), 1, 5000);
         QVERIFY(transport->waitForSenders(5000));

@@ -32,7 +32,7 @@ struct SignIn : SignInFixture {
     explicit SignIn(const QString &key = QStringLiteral("Socket"), const QString &baseName = QStringLiteral("127.0.0.1"))
         : SignInFixture(key, nullptr, nullptr, baseName)
     {
-        form->link.IdHTTP1 = std::make_unique<NameServer>(300);
+        form->link.IdHTTP1 = std::make_unique<NameServer>(network, 300);
         form->UserName->setText(QStringLiteral("pilot"));
         form->PassWord->setText(QStringLiteral("secret"));
         form->settings.driveTimeOut = 700;

@@ -3,6 +3,7 @@
 #include "RecordingTransport.h"
 #include "wire/contacts/RobotList.h"
 #include "link/RobotLink.h"
+#include "net/QtNetworkServices.h"
 #include "wire/settings/ControllerSettings.h"
 
 // The three paths of a link, recording what leaves by each.
@@ -27,6 +28,7 @@ struct LinkFixture {
     explicit LinkFixture(bool realPaths = false);
 
     FakePlatform fake;
+    QtNetworkServices network;
     RobotList robots;
     ControllerSettings settings;
     RobotLink link;

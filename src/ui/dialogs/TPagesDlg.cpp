@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
@@ -70,7 +71,7 @@ QFrame *line(QWidget *page, const char *name, QRect bounds)
 
 } // namespace
 
-TPagesDlg::TPagesDlg(RobotLink &link, QWidget *parent) : QDialog(parent), link(link), updates(link)
+TPagesDlg::TPagesDlg(RobotLink &link, QWidget *parent) : QDialog(parent), link(link), updates(link.updateCheck())
 {
     setObjectName(QStringLiteral("PagesDlg"));
     setWindowTitle(QStringLiteral("Help"));
@@ -276,7 +277,10 @@ void TPagesDlg::Label2Click()
 
 void TPagesDlg::Label3Click()
 {
-    updates.checkOnDemand([this](const BoxRequest &request) { return showBox(request); });
+    // the check may answer after the dialog is gone
+    updates.checkOnDemand([self = QPointer<TPagesDlg>(this)](const BoxRequest &request) {
+        return self ? self->showBox(request) : int(BoxAnswer::Ok);
+    });
 }
 
 int TPagesDlg::showBox(const BoxRequest &request)

@@ -41,7 +41,7 @@ public:
     void Label3Click();
 
     RobotLink &link;
-    UpdateCheck updates;
+    UpdateCheck &updates;
 
     QTabWidget *PageControl;
     QWidget *TabSheet1;
