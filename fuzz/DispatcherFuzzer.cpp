@@ -17,7 +17,7 @@ LinkFixture *fixture;
 // input left behind is cleared first, so every input starts alike.
 void prepare(LinkFixture &f, unsigned char state)
 {
-    f.link.linkState = LinkState();
+    f.link.resetState();
     f.link.driveViewClosed();
     f.link.commandTimeOutTimer->stop();
     f.link.Timer3->stop();
@@ -27,7 +27,7 @@ void prepare(LinkFixture &f, unsigned char state)
     for (RecordingTransport *path : {f.cloud, f.socket, f.webRtc})
         path->written.clear();
 
-    LinkState &s = f.link.linkState;
+    LinkState &s = writableState(f.link);
     s.loginRequested = state & 0x01;
     s.sessionOpen = state & 0x02;
     static const std::optional<ControlPath> paths[] = {std::nullopt, ControlPath::DirectSocket, ControlPath::WebRTC,

@@ -117,6 +117,16 @@ void RobotLink::showMessage(const QString &text)
     showBox({text, QCoreApplication::applicationName()});
 }
 
+void RobotLink::resetState()
+{
+    linkState = LinkState();
+}
+
+void RobotLink::cancelAutoFallback()
+{
+    linkState.autoFallback = false;
+}
+
 void RobotLink::writelogfile(const QString &text)
 {
     if (!settings.Logging)

@@ -55,7 +55,29 @@ public:
     RobotList &robots;
     const ControllerSettings &settings;
 
-    LinkState linkState;
+    // The record of the live connection, changed only by the link.
+    const LinkState &state() const { return linkState; }
+    // Start-up: the record as a new link has it.
+    void resetState();
+    // The operator asks anew: an "Auto" sign-in does not go on to its next path.
+    void cancelAutoFallback();
+    // The top speed of the signed-in user, as the settings dialog set it.
+    void setMaxSpeed(int speed);
+    // The Python interpreter that runs the cloud companion: as the start-up
+    // found it, or looked for when none was found yet (empty when none is).
+    void setPythonInterpreter(const QString &path);
+    const QString &pythonInterpreter();
+    // Asks the robot to join the wireless network named with command: the
+    // robot's confirmation, which names it, is then awaited.
+    void switchNetwork(const QString &network, const QString &command);
+    // Asks the robot for its user list ("A"); the list read so far is dropped.
+    void requestUserList();
+    // Asks the cloud companion for the robot's credentials with the user's
+    // name and password; its answer is taken outside a session too, until
+    // stopAwaitingCredentials, and read in state().adminChannelReply.
+    void requestCloudCredentials(const QString &userName, const QString &password);
+    void stopAwaitingCredentials();
+
     StatusLine statusLine;
     // The credentials the logins of this sign-in send, as typed.
     QString userName;
@@ -232,7 +254,10 @@ private:
     void driveAlert(const QString &text);
     void showLinkAnswering();
 
+    friend struct LinkFixtureAccess; // what tests set up that no message reaches
+
     NetworkServices &network;
+    LinkState linkState;
     std::unique_ptr<UpdateCheck> updates;
     QString logFile;
     RepeatedNotices repeatedNotices;

@@ -31,7 +31,7 @@ void TForm2::enableDriveView()
 {
     if (driveViewShown)
         return;
-    const LinkState &s = link.linkState;
+    const LinkState &s = link.state();
     const bool tableTop = s.robotModel.startsWith(u'T');
     letGoOfPad(); // a session starts with the wheels still
     setOuterSize(tableTop ? 390 : 620, 230);

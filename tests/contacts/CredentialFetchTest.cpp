@@ -47,7 +47,7 @@ struct Fetch {
         platform.shell = &shell;
         platform.pause = &pause;
         form = std::make_unique<TForm2>(platform, network);
-        form->link.linkState.pythonPath = Python;
+        form->link.setPythonInterpreter(Python);
         form->loadQuorvelbot();
     }
     ~Fetch()

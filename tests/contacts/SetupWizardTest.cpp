@@ -557,7 +557,7 @@ private slots:
                               "pause 1500 repainting"} +
                   (reply.startsWith(QLatin1String("MAYBE")) ? QStringList() : QStringList{"end 1002"})));
         QCOMPARE(s.paths->cloud->written,
-                 QStringList{cloudFrame(s.form->link.linkState.cloudSessionId, QStringLiteral("GETKEY,ann,pw"))});
+                 QStringList{cloudFrame(s.form->link.state().cloudSessionId, QStringLiteral("GETKEY,ann,pw"))});
         QVERIFY(!s.wizard().validityTimer->isActive());
         QCOMPARE(s.boxTexts(), boxes);
         QCOMPARE(s.wizard().credentialsValidated, validated);

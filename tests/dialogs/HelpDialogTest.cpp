@@ -47,7 +47,7 @@ struct Dialog {
     void startSession(const QString &model = QStringLiteral("T102053.8"))
     {
         f.selectRobot();
-        f.link.linkState.robotModel = model;
+        writableState(f.link).robotModel = model;
         f.link.processIncomingData(QStringLiteral("headType:galaxy"));
         f.link.processIncomingData(QStringLiteral("boardSerialNumber:255"));
         f.link.callAnswered();
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(d.dlg.PageControl->tabText(2), QStringLiteral("Accessories"));
         QCOMPARE(d.dlg.accL->text(), QStringLiteral("Log in to a QuorvelBot to get an accessory List"));
 
-        LinkState &s = d.f.link.linkState;
+        LinkState &s = writableState(d.f.link);
         s.robotGeneration = QStringLiteral("1");
         s.laserPresent = true;
         s.multiRadioPresent = true;

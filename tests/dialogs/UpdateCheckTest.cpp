@@ -225,8 +225,8 @@ private slots:
         QFETCH(QStringList, report);
         MakerServer server(controller, robot);
         LinkFixture f;
-        f.link.linkState.inSession = inSession;
-        f.link.linkState.robotModel = QStringLiteral("M3x4AA3.8.1");
+        writableState(f.link).inSession = inSession;
+        writableState(f.link).robotModel = QStringLiteral("M3x4AA3.8.1");
         UpdateCheck check(f.link, f.network, ShortLimitMs);
         QSignalSpy checking(&check, &UpdateCheck::checkingChanged);
         check.checkOnDemand();

@@ -20,9 +20,9 @@ void signingIn(LinkFixture &f, const QString &peer = QStringLiteral("Other"),
                const QString &memories = QStringLiteral("45:45:45:45:45:45"))
 {
     f.selectRobot(peer, memories);
-    f.link.linkState.activePath = ControlPath::DirectSocket;
-    f.link.linkState.loginRequested = true;
-    f.link.linkState.pathAttempt = 0;
+    writableState(f.link).activePath = ControlPath::DirectSocket;
+    writableState(f.link).loginRequested = true;
+    writableState(f.link).pathAttempt = 0;
     f.settings.accelSetting = 7;
     f.link.Timer3->start(6000);
 }
@@ -66,13 +66,13 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        f.link.linkState.laserPresent = true;
-        f.link.linkState.headlightLevel = 2;
+        writableState(f.link).laserPresent = true;
+        writableState(f.link).headlightLevel = 2;
         QSignalSpy started(&f.link, &RobotLink::sessionStarting);
         QFETCH(QString, answer);
         f.link.processIncomingData(answer);
 
-        const LinkState &s = f.link.linkState;
+        const LinkState &s = f.link.state();
         QTEST(s.isAdmin, "isAdmin");
         QTEST(s.maxSpeed, "maxSpeed");
         QTEST(s.robotModel, "model");
@@ -100,11 +100,11 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        f.link.linkState.loginRequested = false;
+        writableState(f.link).loginRequested = false;
         f.link.processIncomingData(QStringLiteral("AUTH:1:80:TRUE:T2"));
-        QVERIFY(!f.link.linkState.isAdmin);
-        QCOMPARE(f.link.linkState.maxSpeed, 100);
-        QVERIFY(!f.link.linkState.sessionOpen);
+        QVERIFY(!f.link.state().isAdmin);
+        QCOMPARE(f.link.state().maxSpeed, 100);
+        QVERIFY(!f.link.state().sessionOpen);
         QVERIFY(f.link.Timer3->isActive());
         QVERIFY(f.sent().isEmpty());
     }
@@ -132,12 +132,12 @@ private slots:
         QSignalSpy started(&f.link, &RobotLink::sessionStarting);
         QFETCH(QString, answer);
         QVERIFY_THROWS_EXCEPTION(LinkError, f.link.processIncomingData(answer));
-        QVERIFY(f.link.linkState.isAdmin);
-        QTEST(f.link.linkState.maxSpeed, "maxSpeed");
+        QVERIFY(f.link.state().isAdmin);
+        QTEST(f.link.state().maxSpeed, "maxSpeed");
         QTEST(f.link.Timer3->isActive(), "watchdogRunning");
-        QTEST(f.link.linkState.robotModel, "model");
-        QTEST(f.link.linkState.accessoryFlagsKnown, "flagsKnown");
-        QVERIFY(!f.link.linkState.sessionOpen);
+        QTEST(f.link.state().robotModel, "model");
+        QTEST(f.link.state().accessoryFlagsKnown, "flagsKnown");
+        QVERIFY(!f.link.state().sessionOpen);
         QCOMPARE(started.count(), 0);
         QVERIFY(f.sent().isEmpty());
     }
@@ -159,7 +159,7 @@ private slots:
         }
         QCOMPARE(f.fake.journal, expected);
         QVERIFY(f.fake.boxes.shown.isEmpty());
-        QVERIFY(f.link.linkState.sessionOpen);
+        QVERIFY(f.link.state().sessionOpen);
     }
 
     void callAlreadyUp_data()
@@ -181,10 +181,10 @@ private slots:
         QFETCH(QString, partner);
         QFETCH(bool, sessionOpen);
         f.fake.skype.calls = {{status, partner}};
-        f.link.linkState.sessionOpen = sessionOpen;
+        writableState(f.link).sessionOpen = sessionOpen;
         f.link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         QTEST(f.fake.journal.contains(QStringLiteral("skype focus")), "placed");
-        QVERIFY(f.link.linkState.sessionOpen);
+        QVERIFY(f.link.state().sessionOpen);
     }
 
     void callProblems_data()
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(f.fake.boxes.shown.size(), 1);
         QVERIFY(f.fake.boxes.shown[0].text.startsWith("Cannot place a call because of a problem in place call\r\n"));
         QCOMPARE(f.fake.boxes.shown[0].icon, BoxIcon::None);
-        QVERIFY(f.link.linkState.sessionOpen); // the login goes on
+        QVERIFY(f.link.state().sessionOpen); // the login goes on
     }
 
     void clientIsCreatedOnceAndNotForOther()
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(f.fake.journal.isEmpty());
         for (int i = 0; i < 2; ++i) {
             signingIn(f, QStringLiteral("lab-head"));
-            f.link.linkState.sessionOpen = false;
+            writableState(f.link).sessionOpen = false;
             f.link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         }
         QCOMPARE(f.fake.skype.created, 1);
@@ -252,7 +252,7 @@ private slots:
         f.link.processIncomingData(message);
 
         // every refusal ends in the session restart
-        const LinkState &s = f.link.linkState;
+        const LinkState &s = f.link.state();
         QVERIFY(!s.loginRequested && !s.sessionOpen && !s.pathSocket());
         QVERIFY(signInOffered.count() >= 1);
         QTEST(f.link.statusLine.text(), "status");
@@ -279,7 +279,7 @@ private slots:
         f.link.processIncomingData(QStringLiteral("Z"));
         QVERIFY(f.socket->written.last().endsWith(":Z"));
         QCOMPARE(f.fake.journal, QStringList{"pause 500"});
-        QVERIFY(!f.link.linkState.pathSocket() && !f.link.linkState.inSession);
+        QVERIFY(!f.link.state().pathSocket() && !f.link.state().inSession);
         QCOMPARE(ended.count(), 1); // the sign-in view comes back
         QVERIFY(!f.link.commandTimeOutTimer->isActive() && !f.link.Timer1->isActive());
         QCOMPARE(f.link.statusLine.text(), QStringLiteral("Ready"));
@@ -320,20 +320,20 @@ private slots:
         signingIn(f);
         f.link.userName = QStringLiteral("pilot");
         f.link.password = QStringLiteral("secret");
-        f.link.linkState.loginType = 1;
+        writableState(f.link).loginType = 1;
         QFETCH(bool, loginRequested);
         QFETCH(bool, sessionOpen);
         QFETCH(int, earlierResends);
-        f.link.linkState.loginRequested = loginRequested;
-        f.link.linkState.sessionOpen = sessionOpen;
-        f.link.linkState.loginResendCount = earlierResends;
+        writableState(f.link).loginRequested = loginRequested;
+        writableState(f.link).sessionOpen = sessionOpen;
+        writableState(f.link).loginResendCount = earlierResends;
         QFETCH(QString, announcement);
         f.link.processIncomingData(announcement);
 
         QFETCH(bool, resent);
         if (!resent) {
             QVERIFY(f.sent().isEmpty());
-            QCOMPARE(f.link.linkState.loginResendCount, earlierResends);
+            QCOMPARE(f.link.state().loginResendCount, earlierResends);
             return;
         }
         QCOMPARE(f.socket->written.size(), 2);
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(f.link.statusLine.text(), QStringLiteral("Resending ..."));
         QVERIFY(f.link.Timer3->isActive());
         QCOMPARE(f.link.Timer3->interval(), 6000);
-        QCOMPARE(f.link.linkState.loginResendCount, earlierResends + 1);
+        QCOMPARE(f.link.state().loginResendCount, earlierResends + 1);
     }
 
     void resendsAreSpacedAndLimited()
@@ -353,31 +353,31 @@ private slots:
         f.fake.clock.now = 1393675200045;
         const auto announce = [&] { f.link.processIncomingData(QStringLiteral("boardSerialNumber:A1")); };
         announce();
-        QCOMPARE(f.link.linkState.lastResendStamp, QStringLiteral("1393675200045"));
+        QCOMPARE(f.link.state().lastResendStamp, QStringLiteral("1393675200045"));
         f.fake.clock.now += 100;
         announce(); // within 100 ms of the last: not again
-        QCOMPARE(f.link.linkState.loginResendCount, 1);
+        QCOMPARE(f.link.state().loginResendCount, 1);
         f.fake.clock.now += 1;
         announce();
         f.fake.clock.now += 1000;
         announce();
         f.fake.clock.now += 1000;
         announce(); // three in the life of the process
-        QCOMPARE(f.link.linkState.loginResendCount, 3);
+        QCOMPARE(f.link.state().loginResendCount, 3);
         QCOMPARE(f.socket->written.size(), 6);
-        QCOMPARE(f.link.linkState.boardSerialNumber, QStringLiteral("A1"));
+        QCOMPARE(f.link.state().boardSerialNumber, QStringLiteral("A1"));
     }
 
     void resendOnWebRtcSendsNoGoodbye()
     {
         LinkFixture f;
         signingIn(f);
-        f.link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.link).activePath = ControlPath::WebRTC;
         f.link.processIncomingData(QStringLiteral("wifiNo:3"));
         QCOMPARE(f.webRtc->written.size(), 1);
         QVERIFY(f.webRtc->written[0].startsWith(u'U'));
         QVERIFY(f.fake.journal.isEmpty());
-        QCOMPARE(f.link.linkState.wifiRadioCount, 3);
+        QCOMPARE(f.link.state().wifiRadioCount, 3);
     }
 
 
@@ -417,9 +417,9 @@ private slots:
             QCOMPARE(f.fake.boxes.shown[0].icon, BoxIcon::Warning);
         }
         if (message.startsWith(u'#'))
-            QCOMPARE(f.link.linkState.userListText, message);
+            QCOMPARE(f.link.state().userListText, message);
         if (message.startsWith(QLatin1String("AdminChannel")))
-            QCOMPARE(f.link.linkState.adminChannelReply, QStringLiteral("VALID,a,b,c"));
+            QCOMPARE(f.link.state().adminChannelReply, QStringLiteral("VALID,a,b,c"));
         QVERIFY(f.sent().isEmpty());
     }
 
@@ -454,10 +454,10 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        f.link.linkState.activePath = ControlPath::CloudService;
-        f.link.linkState.loginRequested = true;
-        f.link.linkState.cloudSessionId = 0x12345;
-        f.link.linkState.loginType = 1;
+        writableState(f.link).activePath = ControlPath::CloudService;
+        writableState(f.link).loginRequested = true;
+        writableState(f.link).cloudSessionId = 0x12345;
+        writableState(f.link).loginType = 1;
         f.link.userName = QStringLiteral("pilot");
         f.link.password = QStringLiteral("secret");
         f.link.Timer3->setInterval(10000);
@@ -496,15 +496,15 @@ private slots:
         LinkFixture f;
         QFETCH(QString, message);
         f.link.processIncomingData(message);
-        QTEST(f.link.linkState.headType, "headType");
-        QTEST(f.link.linkState.robotSerialNumber, "robotSerial");
+        QTEST(f.link.state().headType, "headType");
+        QTEST(f.link.state().robotSerialNumber, "robotSerial");
     }
 
     void wifiRadioCountMustBeANumber()
     {
         LinkFixture f;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.link.processIncomingData(QStringLiteral("wifiNo:two")));
-        QCOMPARE(f.link.linkState.wifiRadioCount, 0);
+        QCOMPARE(f.link.state().wifiRadioCount, 0);
     }
 
     void driveAlertsAndWifiAck_data()
@@ -522,13 +522,13 @@ private slots:
     void driveAlertsAndWifiAck()
     {
         LinkFixture f;
-        f.link.linkState.requestedNetwork = QStringLiteral("Office");
-        f.link.linkState.wifiSwitchPending = true;
+        writableState(f.link).requestedNetwork = QStringLiteral("Office");
+        writableState(f.link).wifiSwitchPending = true;
         QFETCH(QString, message);
         f.link.processIncomingData(message);
         QTEST(f.link.statusLine.text(), "status");
         QCOMPARE(f.link.statusLine.statusBarTimer->isActive(), !f.link.statusLine.text().isEmpty());
-        QCOMPARE(f.link.linkState.wifiSwitchPending, message != QLatin1String("ACKWIFI"));
+        QCOMPARE(f.link.state().wifiSwitchPending, message != QLatin1String("ACKWIFI"));
     }
 };
 

@@ -74,8 +74,8 @@ const QUrl RobotAddress(QStringLiteral("ws://127.0.0.1:9000/"));
 // The link's own WebSocket, signing in, connected to the robot.
 void connectToTheRobot(LinkFixture &f)
 {
-    f.link.linkState.activePath = ControlPath::DirectSocket;
-    f.link.linkState.loginRequested = true;
+    writableState(f.link).activePath = ControlPath::DirectSocket;
+    writableState(f.link).loginRequested = true;
     f.link.directSocket().open(RobotAddress);
     QTRY_VERIFY(f.link.directSocket().isConnected());
 }
@@ -100,7 +100,7 @@ private slots:
         RawRobot robot;
         QVERIFY(robot.listen());
         LinkFixture f(true);
-        f.link.linkState.sessionOpen = true;
+        writableState(f.link).sessionOpen = true;
         connectToTheRobot(f);
 
         QFETCH(int, opcode);
@@ -109,13 +109,13 @@ private slots:
         robot.sendFrame(0x1, "robotSerialNumber:R1"); // what a sound robot says next
         QFETCH(bool, connectionKept);
         if (connectionKept) {
-            QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R1"));
+            QTRY_COMPARE(f.link.state().robotSerialNumber, QStringLiteral("R1"));
             QVERIFY(f.link.directSocket().isConnected());
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
             QVERIFY2(f.link.statusLine.text().startsWith(QLatin1String("Connection to the robot closed")),
                      qPrintable(f.link.statusLine.text()));
-            QVERIFY(f.link.linkState.robotSerialNumber.isEmpty());
+            QVERIFY(f.link.state().robotSerialNumber.isEmpty());
         }
     }
 
@@ -145,8 +145,8 @@ private slots:
     {
         LinkFixture f(true);
         f.selectRobot();
-        f.link.linkState.activePath = ControlPath::WebRTC;
-        f.link.linkState.loginRequested = true;
+        writableState(f.link).activePath = ControlPath::WebRTC;
+        writableState(f.link).loginRequested = true;
         QVERIFY(f.link.webRtcServer->listen());
         QWebSocket companion;
         companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
@@ -172,7 +172,7 @@ private slots:
         flood.front()->sendTextMessage(QString(int(LargestRobotMessage) + 1, u'x'));
         QTRY_COMPARE_WITH_TIMEOUT(flood.front()->state(), QAbstractSocket::UnconnectedState, 10000);
         companion.sendTextMessage(QStringLiteral("robotSerialNumber:R2"));
-        QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R2"));
+        QTRY_COMPARE(f.link.state().robotSerialNumber, QStringLiteral("R2"));
         QCOMPARE(companion.state(), QAbstractSocket::ConnectedState);
     }
 

@@ -53,7 +53,7 @@ struct SettingsFixture {
     ~SettingsFixture() { qunsetenv("QUORVELBOT_HOME"); }
 
     TForm2 &form() { return *f->form; }
-    LinkState &state() { return f->form->link.linkState; }
+    LinkState &state() { return writableState(f->form->link); }
     QStringList sent() const { return f->webRtc->written; }
     QByteArray file() const
     {

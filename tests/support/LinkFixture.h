@@ -18,6 +18,16 @@ struct RecordingPaths {
     QStringList sent() const;
 };
 
+// The link's record, for a test to put it where no message or command of
+// the robot's or the operator's brings it in one step.
+struct LinkFixtureAccess {
+    static LinkState &state(RobotLink &link) { return link.linkState; }
+};
+inline LinkState &writableState(RobotLink &link)
+{
+    return LinkFixtureAccess::state(link);
+}
+
 // A contact list with one robot, "Lab bench" on the direct socket, selected.
 void selectRobot(ContactList &list, const QString &conferencingPeer = QStringLiteral("Other"),
                  const QString &cameraMemoryText = QStringLiteral("45:45:45:45:45:45"));

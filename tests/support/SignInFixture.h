@@ -1,6 +1,7 @@
 #pragma once
 #include "FakePlatform.h"
 #include "FakeWebServer.h"
+#include "LinkFixture.h"
 #include "net/QtNetworkServices.h"
 #include "ui/TForm2.h"
 

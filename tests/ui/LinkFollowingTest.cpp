@@ -19,8 +19,8 @@ void signingIn(FormFixture &f, const QString &peer = QStringLiteral("Other"),
                const QString &memories = QStringLiteral("45:45:45:45:45:45"))
 {
     f.selectRobot(peer, memories);
-    f.form->link.linkState.activePath = ControlPath::DirectSocket;
-    f.form->link.linkState.loginRequested = true;
+    writableState(f.form->link).activePath = ControlPath::DirectSocket;
+    writableState(f.form->link).loginRequested = true;
     f.form->SignIn->setEnabled(false);
     f.form->link.Timer3->start(6000);
 }

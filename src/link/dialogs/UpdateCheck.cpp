@@ -75,12 +75,12 @@ void UpdateCheck::checkOnDemand(BoxShower showBox)
             check.publishedController = publishedVersion(*body);
         else
             showConnectionError();
-        check.inSession = link.linkState.inSession;
+        check.inSession = link.state().inSession;
         if (!check.inSession) {
             report(check);
             return;
         }
-        check.robotVersion = robotApplicationVersion(link.linkState.robotModel);
+        check.robotVersion = robotApplicationVersion(link.state().robotModel);
         GetInetFileIndy(RobotFile, [this, check](const std::optional<QByteArray> &robotBody) mutable {
             if (robotBody)
                 check.publishedRobot = publishedVersion(*robotBody);

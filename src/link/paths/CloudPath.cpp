@@ -27,6 +27,20 @@ QString RobotLink::companionStopper()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kill8817"));
 }
 
+void RobotLink::setPythonInterpreter(const QString &path)
+{
+    linkState.pythonPath = path;
+}
+
+const QString &RobotLink::pythonInterpreter()
+{
+    // a sign-in or a credential fetch before the start-up step has looked
+    // finds the interpreter here
+    if (linkState.pythonPath.isEmpty())
+        linkState.pythonPath = platform.shell->pythonInterpreter();
+    return linkState.pythonPath;
+}
+
 void RobotLink::loginUsingQCS(const QString &botName)
 {
     avReminder();
@@ -35,10 +49,7 @@ void RobotLink::loginUsingQCS(const QString &botName)
         emit signInReady();
         return;
     }
-    // a sign-in before the start-up step has looked finds the interpreter here
-    if (linkState.pythonPath.isEmpty())
-        linkState.pythonPath = platform.shell->pythonInterpreter();
-    if (linkState.pythonPath.isEmpty()) {
+    if (pythonInterpreter().isEmpty()) {
         cannotStartPath(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
                                        "Install Python 3 and sign in again"));
         return;

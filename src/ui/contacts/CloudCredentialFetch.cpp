@@ -48,14 +48,12 @@ void TOKRightDlg1::valButtonClick()
         return;
     }
     link.statusBarDisplay(QStringLiteral("Waiting for QCS Module to start..."), false);
-    const QString request = QStringLiteral("GETKEY,") + uNameEdit->text() + u',' + passEdit->text();
+    const QString userName = uNameEdit->text(), password = passEdit->text(); // as they were at the click
     if (!startSetupCompanion()) {
         link.statusBarDisplay(QString(), false);
         return;
     }
-    link.linkState.credentialAnswerAwaited = true;
-    link.sendViaQuorvelCloud(request);
-    link.linkState.adminChannelReply.clear();
+    link.requestCloudCredentials(userName, password);
     answerPolls = 0;
     validityTimer->start();
 }
@@ -63,9 +61,7 @@ void TOKRightDlg1::valButtonClick()
 bool TOKRightDlg1::startSetupCompanion()
 {
     Shell &shell = *link.platform.shell;
-    QString &python = link.linkState.pythonPath;
-    if (python.isEmpty())
-        python = shell.pythonInterpreter();
+    const QString python = link.pythonInterpreter();
     if (python.isEmpty()) {
         showMessage(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
                                    "Install Python 3 and validate again"));
@@ -97,7 +93,7 @@ bool TOKRightDlg1::startSetupCompanion()
 
 void TOKRightDlg1::endSetupCompanion()
 {
-    link.linkState.credentialAnswerAwaited = false;
+    link.stopAwaitingCredentials();
     if (setupCompanion.isValid())
         link.platform.shell->end(setupCompanion);
     setupCompanion = {};
@@ -106,7 +102,7 @@ void TOKRightDlg1::endSetupCompanion()
 void TOKRightDlg1::validityTimerTimer()
 {
     validityTimer->stop();
-    const QString reply = link.linkState.adminChannelReply;
+    const QString reply = link.state().adminChannelReply;
     if (reply.isEmpty()) {
         if (answerPolls < MostEmptyPolls) {
             ++answerPolls;

@@ -24,7 +24,7 @@ void TForm2::createJoystick()
 void TForm2::JoyStickMove(TJoystickDevice *, const TJoyRelPos &JoyPos, TJoyButtons)
 {
     // a box, dialog or menu over the window has the operator's attention
-    if (!link.linkState.sessionOpen || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (!link.state().sessionOpen || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     const StickDrive drive = stickDrive(JoyPos.X, JoyPos.Y, lastJoyX, lastJoyY, settings.padSensitivity);
     if (!drive.acted)

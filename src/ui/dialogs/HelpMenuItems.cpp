@@ -34,7 +34,7 @@ TPagesDlg &TForm2::pagesDialog()
     if (!PagesDlg) {
         PagesDlg = new TPagesDlg(link, this);
         // its About page as the sessions so far have left it
-        if (link.linkState.inSession)
+        if (link.state().inSession)
             PagesDlg->updateAboutPage();
         else if (aSessionHasEnded)
             PagesDlg->clearRobotConfiguration();

@@ -254,7 +254,7 @@ bool TPagesDlg::onShowHelp()
 
 void TPagesDlg::accOnShow()
 {
-    const LinkState &s = link.linkState;
+    const LinkState &s = link.state();
     RobotAccessories robot;
     robot.inSession = s.inSession;
     robot.robotModel = s.robotModel;
@@ -292,7 +292,7 @@ int TPagesDlg::showBox(const BoxRequest &request)
 
 void TPagesDlg::updateAboutPage()
 {
-    const LinkState &s = link.linkState;
+    const LinkState &s = link.state();
     if (!s.inSession)
         return; // the facts of a session that is over
     setClientHeight(ClientHeightWithRobot);

@@ -69,7 +69,7 @@ void TwifiDialog::showNetworks()
 void TwifiDialog::onActivate()
 {
     removeRows();
-    scan = decodeWifiScan(link.linkState.networkScanText, link.linkState.currentNetwork);
+    scan = decodeWifiScan(link.state().networkScanText, link.state().currentNetwork);
     for (int n = 1; n <= scan.rows.size(); ++n) {
         const WifiRow &row = scan.rows[n - 1];
         auto *radio = new QRadioButton(QString(row.name).replace(u'&', QLatin1String("&&")), this);
@@ -92,7 +92,7 @@ void TwifiDialog::OKBtnClick()
     for (int n = 0; n < radioButtons.size(); ++n)
         if (radioButtons[n]->isChecked())
             chosen = n;
-    const QString currentNetwork = link.linkState.currentNetwork;
+    const QString currentNetwork = link.state().currentNetwork;
     QString requestedNetwork;
     if (chosen >= 0) {
         requestedNetwork = scan.rows[chosen].name.trimmed();
@@ -113,10 +113,7 @@ void TwifiDialog::OKBtnClick()
     if (const std::optional<QString> command = wifiSwitchCommand(requestedNetwork, scan)) {
         try {
             emit networkSwitchSent();
-            // kept for the robot's confirmation, which names the network
-            link.linkState.requestedNetwork = requestedNetwork;
-            link.sendData(*command, 0);
-            link.linkState.wifiSwitchPending = true;
+            link.switchNetwork(requestedNetwork, *command);
         } catch (...) {
         }
     }

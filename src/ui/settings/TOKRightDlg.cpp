@@ -169,7 +169,7 @@ void TOKRightDlg::showEvent(QShowEvent *event)
 void TOKRightDlg::settingsLoad()
 {
     ControllerSettings &settings = store.settings;
-    const LinkState &state = link.linkState;
+    const LinkState &state = link.state();
     link.statusBarDisplay(QString(), false);
     StatusBar1->clearMessage();
     loadingComplete = false;
@@ -231,10 +231,10 @@ void TOKRightDlg::loadUserTab()
     isAdminBox->setChecked(false);
     {
         const QSignalBlocker blockSpeed(speedTrackbar);
-        speedTrackbar->setValue(link.linkState.maxSpeed);
+        speedTrackbar->setValue(link.state().maxSpeed);
     }
-    speedVal->setText(QString::number(link.linkState.maxSpeed));
-    const UserListLoad load = loadUserList(link.linkState.userListText);
+    speedVal->setText(QString::number(link.state().maxSpeed));
+    const UserListLoad load = loadUserList(link.state().userListText);
     userEntries = load.entries;
     fillListBox();
     // a list that cannot be administered here is neither edited nor sent back
@@ -423,7 +423,7 @@ void TOKRightDlg::done(int result)
     QDialog::done(result);
     // The main window's new style makes it a new native window, which would
     // cover this dialog: the window takes it once the dialog has gone.
-    if (stayOnTopChanged && link.linkState.inSession)
+    if (stayOnTopChanged && link.state().inSession)
         emit stayOnTopWanted(store.settings.Alwaysontop);
     stayOnTopChanged = false;
 }
@@ -435,7 +435,7 @@ void TOKRightDlg::dialogClose()
         controllerSettingsChanged = false;
     }
     try {
-        if (timeoutChanged && link.linkState.inSession)
+        if (timeoutChanged && link.state().inSession)
             link.sendData(driveTimeOutCommand(store.settings.driveTimeOut), 0);
         if (accelChanged)
             link.sendData(accelerationCommand(accelBar->value()), 0);
@@ -456,5 +456,5 @@ void TOKRightDlg::sendUserChanges()
         }
     }
     if (speedChanged)
-        link.linkState.maxSpeed = speedVal->text().toInt();
+        link.setMaxSpeed(speedVal->text().toInt());
 }
