@@ -19,9 +19,9 @@ void prepare(LinkFixture &f, unsigned char state)
 {
     f.link.resetState();
     f.link.driveViewClosed();
-    f.link.commandTimeOutTimer->stop();
-    f.link.Timer3->stop();
-    f.link.statusLine.statusBarTimer->stop();
+    LinkFixtureAccess::commandTimeOutTimer(f.link).stop();
+    LinkFixtureAccess::Timer3(f.link).stop();
+    f.link.statusLine().statusBarTimer->stop();
     f.fake.journal.clear();
     f.fake.boxes.shown.clear();
     for (RecordingTransport *path : {f.cloud, f.socket, f.webRtc})
@@ -36,7 +36,7 @@ void prepare(LinkFixture &f, unsigned char state)
     s.loginType = (state >> 5) & 1;
     f.selectRobot(state & 0x40 ? QStringLiteral("lab-head") : QStringLiteral("Other"),
                   state & 0x80 ? QStringLiteral("1:2:3") : QStringLiteral("45:45:45:45:45:45"));
-    f.link.userName = QStringLiteral("pilot");
+    LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), f.link.password());
     f.fake.skype.calls = {{5, QStringLiteral("lab-head")}};
 }
 

@@ -12,6 +12,7 @@
 #include "link/platform/Shell.h"
 #include "link/StatusLine.h"
 #include "wire/controls/CameraMemory.h"
+#include "wire/controls/DriveMixing.h"
 #include "wire/link/RepeatedNotices.h"
 #include "wire/link/ReportDecoding.h"
 
@@ -48,12 +49,12 @@ public:
               const ControllerSettings &settings, QObject *parent = nullptr);
     ~RobotLink() override;
 
-    const Platform platform;
+    // The services the link was made with.
+    const Platform &platformServices() const { return platform; }
     // The folder of the program's files ("Settings.ini", "quorvelbot.ini",
     // "Data"), fixed when the link is made.
-    const QString applicationFolder;
-    RobotList &robots;
-    const ControllerSettings &settings;
+    const QString &programFolder() const { return applicationFolder; }
+    RobotList &robotList() const { return robots; }
 
     // The record of the live connection, changed only by the link.
     const LinkState &state() const { return linkState; }
@@ -77,36 +78,53 @@ public:
     // stopAwaitingCredentials, and read in state().adminChannelReply.
     void requestCloudCredentials(const QString &userName, const QString &password);
     void stopAwaitingCredentials();
+    // Listens for the cloud companion's lines unless it does already; false
+    // when the port is taken.
+    bool listenForCloudCompanion();
 
-    StatusLine statusLine;
+    // The status line, which the window's status bar follows.
+    const StatusLine &statusLine() const { return status; }
+    void setStatusText(const QString &text) { status.setText(text); }
     // The credentials the logins of this sign-in send, as typed.
-    QString userName;
-    QString password;
+    const QString &userName() const { return signInUser; }
+    const QString &password() const { return signInPassword; }
     // What the drive controls ask of the wheels, sent by the drive tick:
-    // whole numbers -99..99, positive forward.
-    float leftWheelDemand = 0;
-    float rightWheelDemand = 0;
+    // whole numbers -99..99, positive forward. Released, they ask nothing
+    // and the tick sends no more (stops go by sendStops).
+    void setWheelDemands(float left, float right) { wheelDemands = {left, right}; }
+    void releaseWheelDemands() { wheelDemands = {}; }
+    float leftWheelDemand() const { return wheelDemands.left; }
+    float rightWheelDemand() const { return wheelDemands.right; }
 
-    QTimer *Timer1;              // 250 ms link tick, runs with the drive view
-    QTimer *Timer3;              // sign-in watchdog
-    QTimer *commandTimeOutTimer; // 15 s of silence ends the session
-    QTimer *socketConnectTimer;  // gives up a WebSocket connection not made in time
+    // The link's timers, for their state: the 250 ms link tick (Timer1,
+    // with the drive view), the sign-in watchdog (Timer3), 15 s of silence
+    // (commandTimeOutTimer) and the WebSocket connection's (socketConnectTimer).
+    const QTimer &linkTick() const { return *Timer1; }
+    const QTimer &signInWatchdog() const { return *Timer3; }
+    const QTimer &commandTimeOut() const { return *commandTimeOutTimer; }
+    const QTimer &socketConnectTimeOut() const { return *socketConnectTimer; }
+    // The cloud credential fetch took the companion's answer or gave up:
+    // the silence of the companion ends no session.
+    void stopCommandTimeOut();
 
-    std::unique_ptr<NameServer> IdHTTP1;
     // The direct socket to the robot, made at the first direct-socket
     // sign-in, so the sign-in view does without it.
     RobotSocket &directSocket();
-    WebRtcServerTransport *webRtcServer;               // the WebRTC companion's connections
-    std::unique_ptr<CompanionLineServer> IdTCPServer1; // the cloud companion's lines
     // Whether a newer controller or robot application is published: the
     // start-up check and the About page's.
     UpdateCheck &updateCheck() { return *updates; }
+    // The name server, the WebRTC companion's server and the cloud
+    // companion's, for what they tell.
+    const NameServer &nameServer() const { return *IdHTTP1; }
+    const WebRtcServerTransport &webRtcCompanionServer() const { return *webRtcServer; }
+    const CompanionLineServer &cloudCompanionServer() const { return *IdTCPServer1; }
+
 
     // Shows a box and returns the operator's answer; the window puts itself
     // in as the boxes' owner. Without one the boxes have none. Every box of
     // the controller's window goes through showBox, where plain notices that
     // repeat are folded (RepeatedNotices).
-    std::function<int(const BoxRequest &)> boxOwner;
+    void setBoxOwner(std::function<int(const BoxRequest &)> owner) { boxOwner = std::move(owner); }
     int showBox(const BoxRequest &request);
     // A plain box with only the text and OK.
     void showMessage(const QString &text);
@@ -128,7 +146,7 @@ public:
     void processIncomingData(const QString &text);
 
     // --- status line and log (link/RobotLink.cpp) ---
-    void statusBarDisplay(const QString &text, bool timer) { statusLine.statusBarDisplay(text, timer); }
+    void statusBarDisplay(const QString &text, bool timer) { status.statusBarDisplay(text, timer); }
     void writelogfile(const QString &text);
     QString logFilePath() const { return logFile; }
 
@@ -255,6 +273,26 @@ private:
     void showLinkAnswering();
 
     friend struct LinkFixtureAccess; // what tests set up that no message reaches
+
+    const Platform platform;
+    const QString applicationFolder;
+    RobotList &robots;
+    const ControllerSettings &settings;
+
+    StatusLine status;
+    QString signInUser;
+    QString signInPassword;
+    WheelDemands wheelDemands;
+
+    QTimer *Timer1;
+    QTimer *Timer3;
+    QTimer *commandTimeOutTimer;
+    QTimer *socketConnectTimer;
+
+    std::unique_ptr<NameServer> IdHTTP1;
+    WebRtcServerTransport *webRtcServer;               // the WebRTC companion's connections
+    std::unique_ptr<CompanionLineServer> IdTCPServer1; // the cloud companion's lines
+    std::function<int(const BoxRequest &)> boxOwner;
 
     NetworkServices &network;
     LinkState linkState;

@@ -102,7 +102,7 @@ void RobotLink::wirelessReport(const QString &text)
 void RobotLink::networkScan(const QString &text)
 {
     linkState.networkScanText = QString(text).replace(u' ', u'~');
-    statusLine.setText(QString());
+    status.setText(QString());
     emit networksReported();
 }
 

@@ -19,11 +19,11 @@
 
 void TForm2::followLink()
 {
-    link.boxOwner = [this](const BoxRequest &request) {
+    link.setBoxOwner([this](const BoxRequest &request) {
         padPointerLost(); // the box takes the pointer from a held drag
         return int(platform.boxes->show(this, request));
-    };
-    connect(&link.statusLine, &StatusLine::changed, statusBarLabel, &QLabel::setText);
+    });
+    connect(&link.statusLine(), &StatusLine::changed, statusBarLabel, &QLabel::setText);
     connect(&link, &RobotLink::signInReady, this, [this] {
         SignIn->setText(QStringLiteral("Sign In"));
         SignIn->setEnabled(true);

@@ -203,7 +203,7 @@ void TForm2::windowOpensOverDriving()
     padPointerLost();
     // a stick held as the window opens lets go as well; it is not followed
     // again until the window has gone (JoyStickMove)
-    if (link.leftWheelDemand != 0 || link.rightWheelDemand != 0) {
+    if (link.leftWheelDemand() != 0 || link.rightWheelDemand() != 0) {
         letGoOfPad();
         link.sendStops(QStringLiteral("Send Error mouse up"));
     }

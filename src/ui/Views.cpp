@@ -40,7 +40,7 @@ void TForm2::enableDriveView()
     Image3->move(Image3->x(), 10);
     Image1->setEnabled(true);
 
-    link.statusLine.setText(QStringLiteral("Ready"));
+    link.setStatusText(QStringLiteral("Ready"));
     // "Remember Me" too, below the window, lest a key reach it unseen
     for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
                                                        helpButton, CheckBox1})

@@ -490,10 +490,10 @@ private slots:
     {
         Setup s;
         s.form->padDragging = true;
-        s.form->link.leftWheelDemand = s.form->link.rightWheelDemand = 60;
+        s.form->link.setWheelDemands(60, 60);
         s.form->addBotNameClick();
-        QCOMPARE(s.form->link.leftWheelDemand, 0.0f);
-        QCOMPARE(s.form->link.rightWheelDemand, 0.0f);
+        QCOMPARE(s.form->link.leftWheelDemand(), 0.0f);
+        QCOMPARE(s.form->link.rightWheelDemand(), 0.0f);
         QVERIFY(!s.form->padDragging);
     }
 

@@ -90,7 +90,7 @@ private slots:
         QTest::mouseRelease(pad, Qt::RightButton, {}, QPoint(200, 10));
         d.form().link.driveTick();
         QVERIFY(d.take().isEmpty());
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
     }
 
     void stopsThatFailAreLogged()
@@ -370,8 +370,8 @@ private slots:
         else
             d.form().link.processIncomingData(end);
         QVERIFY(!d.form().padDragging);
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
-        QCOMPARE(d.form().link.rightWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.form().link.rightWheelDemand(), 0.0f);
         // the release's stops leave first, while the path is still up
         const QStringList sent = d.take();
         QCOMPARE(sent.mid(0, 3), threeStops);

@@ -90,10 +90,10 @@ private slots:
         d.stick(0, 0); // the place at start
         QVERIFY(d.take().isEmpty());
         d.stick(0.5, -0.5);
-        const float left = d.form().link.leftWheelDemand;
-        d.form().link.leftWheelDemand = 7;
+        const float left = d.form().link.leftWheelDemand();
+        d.form().link.setWheelDemands(7, d.form().link.rightWheelDemand());
         d.stick(0.5, -0.5);
-        QCOMPARE(d.form().link.leftWheelDemand, 7.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 7.0f);
         QVERIFY(left != 7.0f);
     }
 
@@ -102,7 +102,7 @@ private slots:
         StickDriving d;
         writableState(d.form().link).sessionOpen = false;
         d.stick(0, -1);
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
     }
 
     void aFailingStopStillLeavesTheDemandsAtRest()
@@ -111,8 +111,8 @@ private slots:
         d.stick(0, -1);
         d.f.webRtc->failing = true;
         QVERIFY_THROWS_EXCEPTION(LinkError, d.stick(0, 0.001));
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
-        QCOMPARE(d.form().link.rightWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.form().link.rightWheelDemand(), 0.0f);
     }
 
     void buttons_data()

@@ -88,7 +88,7 @@ struct DialogBesideWindow {
 
     DialogBesideWindow()
     {
-        link.boxOwner = [this](const BoxRequest &request) { return int(boxes.show(&window, request)); };
+        link.setBoxOwner([this](const BoxRequest &request) { return int(boxes.show(&window, request)); });
         window.show();
         dlg.showPage(TPagesDlg::AboutPage, false);
     }
@@ -412,12 +412,12 @@ private slots:
         Home home;
         FormFixture f;
         f.form->padDragging = true;
-        f.form->link.leftWheelDemand = f.form->link.rightWheelDemand = 60;
+        f.form->link.setWheelDemands(60, 60);
         f.form->About3Click();
         QVERIFY(f.form->pagesDialog().isVisible());
         QVERIFY(!f.form->padDragging);
-        QCOMPARE(f.form->link.leftWheelDemand, 0.f);
-        QCOMPARE(f.form->link.rightWheelDemand, 0.f);
+        QCOMPARE(f.form->link.leftWheelDemand(), 0.f);
+        QCOMPARE(f.form->link.rightWheelDemand(), 0.f);
     }
 
     void signInOptionsButtonOpensItsMenu()

@@ -24,7 +24,7 @@ void signingIn(LinkFixture &f, const QString &peer = QStringLiteral("Other"),
     writableState(f.link).loginRequested = true;
     writableState(f.link).pathAttempt = 0;
     f.settings.accelSetting = 7;
-    f.link.Timer3->start(6000);
+    LinkFixtureAccess::Timer3(f.link).start(6000);
 }
 
 QStringList keyGroup(std::initializer_list<const char *> keys)
@@ -89,11 +89,11 @@ private slots:
         QVERIFY(s.sessionOpen);
         QVERIFY(s.inSession);
         QCOMPARE(started.count(), 1); // the drive view opens
-        QVERIFY(!f.link.Timer3->isActive());
-        QVERIFY(f.link.commandTimeOutTimer->isActive());
+        QVERIFY(!f.link.signInWatchdog().isActive());
+        QVERIFY(f.link.commandTimeOut().isActive());
         QCOMPARE(f.socket->written.size(), 1);
         QVERIFY(f.socket->written[0].endsWith(":XE070000"));
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logged in via Direct Socket"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Logged in via Direct Socket"));
     }
 
     void loginAnswerNeedsAPendingLogin()
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(!f.link.state().isAdmin);
         QCOMPARE(f.link.state().maxSpeed, 100);
         QVERIFY(!f.link.state().sessionOpen);
-        QVERIFY(f.link.Timer3->isActive());
+        QVERIFY(f.link.signInWatchdog().isActive());
         QVERIFY(f.sent().isEmpty());
     }
 
@@ -134,7 +134,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(LinkError, f.link.processIncomingData(answer));
         QVERIFY(f.link.state().isAdmin);
         QTEST(f.link.state().maxSpeed, "maxSpeed");
-        QTEST(f.link.Timer3->isActive(), "watchdogRunning");
+        QTEST(f.link.signInWatchdog().isActive(), "watchdogRunning");
         QTEST(f.link.state().robotModel, "model");
         QTEST(f.link.state().accessoryFlagsKnown, "flagsKnown");
         QVERIFY(!f.link.state().sessionOpen);
@@ -246,7 +246,7 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        f.link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QSignalSpy signInOffered(&f.link, &RobotLink::signInReady);
         QFETCH(QString, message);
         f.link.processIncomingData(message);
@@ -255,8 +255,8 @@ private slots:
         const LinkState &s = f.link.state();
         QVERIFY(!s.loginRequested && !s.sessionOpen && !s.pathSocket());
         QVERIFY(signInOffered.count() >= 1);
-        QTEST(f.link.statusLine.text(), "status");
-        QTEST(f.link.Timer3->isActive(), "watchdogRunning");
+        QTEST(f.link.statusLine().text(), "status");
+        QTEST(f.link.signInWatchdog().isActive(), "watchdogRunning");
         QFETCH(QString, boxText);
         if (boxText.isEmpty()) {
             QVERIFY(f.fake.boxes.shown.isEmpty());
@@ -281,8 +281,8 @@ private slots:
         QCOMPARE(f.fake.journal, QStringList{"pause 500"});
         QVERIFY(!f.link.state().pathSocket() && !f.link.state().inSession);
         QCOMPARE(ended.count(), 1); // the sign-in view comes back
-        QVERIFY(!f.link.commandTimeOutTimer->isActive() && !f.link.Timer1->isActive());
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Ready"));
+        QVERIFY(!f.link.commandTimeOut().isActive() && !f.link.linkTick().isActive());
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Ready"));
     }
 
     void sessionEndHangsUpTheCall()
@@ -318,8 +318,7 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        f.link.userName = QStringLiteral("pilot");
-        f.link.password = QStringLiteral("secret");
+        LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), QStringLiteral("secret"));
         writableState(f.link).loginType = 1;
         QFETCH(bool, loginRequested);
         QFETCH(bool, sessionOpen);
@@ -340,9 +339,9 @@ private slots:
         QVERIFY(f.socket->written[0].endsWith(":Z"));
         QVERIFY(f.socket->written[1].endsWith(":Upilot:secret:3.2:0:0"));
         QCOMPARE(f.fake.journal, QStringList{"pause 500"});
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Resending ..."));
-        QVERIFY(f.link.Timer3->isActive());
-        QCOMPARE(f.link.Timer3->interval(), 6000);
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Resending ..."));
+        QVERIFY(f.link.signInWatchdog().isActive());
+        QCOMPARE(f.link.signInWatchdog().interval(), 6000);
         QCOMPARE(f.link.state().loginResendCount, earlierResends + 1);
     }
 
@@ -405,11 +404,11 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        f.link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QFETCH(QString, message);
         f.link.processIncomingData(message);
-        QTEST(f.link.statusLine.text(), "status");
-        QTEST(f.link.commandTimeOutTimer->isActive(), "timeOutRunning");
+        QTEST(f.link.statusLine().text(), "status");
+        QTEST(f.link.commandTimeOut().isActive(), "timeOutRunning");
         QFETCH(QString, boxText);
         QCOMPARE(f.fake.boxes.shown.size(), boxText.isEmpty() ? 0 : 1);
         if (!boxText.isEmpty()) {
@@ -458,27 +457,26 @@ private slots:
         writableState(f.link).loginRequested = true;
         writableState(f.link).cloudSessionId = 0x12345;
         writableState(f.link).loginType = 1;
-        f.link.userName = QStringLiteral("pilot");
-        f.link.password = QStringLiteral("secret");
-        f.link.Timer3->setInterval(10000);
-        f.link.commandTimeOutTimer->start();
+        LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), QStringLiteral("secret"));
+        LinkFixtureAccess::Timer3(f.link).setInterval(10000);
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         f.link.processIncomingData(QStringLiteral("CONNSUC"));
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Looking for Lab bench via QCS"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Looking for Lab bench via QCS"));
         QCOMPARE(f.cloud->written, QStringList{"12345:Upilot:secret:3.2:0:0"});
-        QVERIFY(f.link.Timer3->isActive());
-        QVERIFY(!f.link.commandTimeOutTimer->isActive());
+        QVERIFY(f.link.signInWatchdog().isActive());
+        QVERIFY(!f.link.commandTimeOut().isActive());
     }
 
     void everyMessageRestartsARunningTimeOut()
     {
         LinkFixture f;
         f.link.processIncomingData(QStringLiteral("unknown"));
-        QVERIFY(!f.link.commandTimeOutTimer->isActive()); // a stopped one stays stopped
-        f.link.commandTimeOutTimer->start();
+        QVERIFY(!f.link.commandTimeOut().isActive()); // a stopped one stays stopped
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QTest::qWait(40);
-        const int before = f.link.commandTimeOutTimer->remainingTime();
+        const int before = f.link.commandTimeOut().remainingTime();
         f.link.processIncomingData(QStringLiteral("ZZ"));
-        QVERIFY(f.link.commandTimeOutTimer->remainingTime() > before);
+        QVERIFY(f.link.commandTimeOut().remainingTime() > before);
     }
 
     void robotFacts_data()
@@ -526,8 +524,8 @@ private slots:
         writableState(f.link).wifiSwitchPending = true;
         QFETCH(QString, message);
         f.link.processIncomingData(message);
-        QTEST(f.link.statusLine.text(), "status");
-        QCOMPARE(f.link.statusLine.statusBarTimer->isActive(), !f.link.statusLine.text().isEmpty());
+        QTEST(f.link.statusLine().text(), "status");
+        QCOMPARE(f.link.statusLine().statusBarTimer->isActive(), !f.link.statusLine().text().isEmpty());
         QCOMPARE(f.link.state().wifiSwitchPending, message != QLatin1String("ACKWIFI"));
     }
 };

@@ -80,7 +80,7 @@ private slots:
         writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.webRtc->failing = true;
         f.fake.clock.now = 10000;
-        f.form->link.leftWheelDemand = f.form->link.rightWheelDemand = 99;
+        f.form->link.setWheelDemands(99, 99);
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.Timer1Timer());
         f.webRtc->failing = false;
         QVERIFY(f.webRtc->written.isEmpty()); // no drive command in that tick
@@ -145,24 +145,24 @@ private slots:
         f.selectRobot();
         writableState(f.form->link).activePath = ControlPath::DirectSocket;
         f.form->driveViewShown = true;
-        f.form->link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.form->link).start();
         f.form->link.commandTimeOutTimerTimer();
-        QVERIFY(!f.form->link.commandTimeOutTimer->isActive());
+        QVERIFY(!f.form->link.commandTimeOut().isActive());
         QVERIFY(f.socket->written.last().endsWith(":Z"));
         QVERIFY(!f.form->driveViewShown);
         QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Connection to the robot lost"));
-        QVERIFY(!f.form->link.statusLine.statusBarTimer->isActive()); // it stays until the next status
+        QVERIFY(!f.form->link.statusLine().statusBarTimer->isActive()); // it stays until the next status
     }
 
     void timersAsTheyAreWired()
     {
         FormFixture f;
-        QCOMPARE(f.form->link.Timer1->interval(), 250);
-        QCOMPARE(f.form->link.commandTimeOutTimer->interval(), 15000);
-        f.form->link.commandTimeOutTimer->setInterval(30);
+        QCOMPARE(f.form->link.linkTick().interval(), 250);
+        QCOMPARE(f.form->link.commandTimeOut().interval(), 15000);
+        LinkFixtureAccess::commandTimeOutTimer(f.form->link).setInterval(30);
         f.selectRobot();
         f.form->driveViewShown = true;
-        f.form->link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.form->link).start();
         QTRY_VERIFY_WITH_TIMEOUT(!f.form->driveViewShown, 2000); // the real timer ends it too
     }
 };

@@ -269,7 +269,7 @@ private slots:
         r.deliver(QStringLiteral("Enet one,80 net two,40"));
         QCOMPARE(r.form().link.state().networkScanText, QStringLiteral("Enet~one,80~net~two,40"));
         QCOMPARE(r.form().statusBarLabel->text(), QString());
-        QVERIFY(r.form().link.statusLine.statusBarTimer->isActive()); // emptied without touching the timer
+        QVERIFY(r.form().link.statusLine().statusBarTimer->isActive()); // emptied without touching the timer
     }
 
     void headlights()

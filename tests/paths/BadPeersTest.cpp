@@ -113,8 +113,8 @@ private slots:
             QVERIFY(f.link.directSocket().isConnected());
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
-            QVERIFY2(f.link.statusLine.text().startsWith(QLatin1String("Connection to the robot closed")),
-                     qPrintable(f.link.statusLine.text()));
+            QVERIFY2(f.link.statusLine().text().startsWith(QLatin1String("Connection to the robot closed")),
+                     qPrintable(f.link.statusLine().text()));
             QVERIFY(f.link.state().robotSerialNumber.isEmpty());
         }
     }
@@ -129,16 +129,16 @@ private slots:
         connectToTheRobot(f);
         robot.sendFrame(0x1, "B\xff\xfe");
         QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
-        QVERIFY2(f.link.statusLine.text().contains(QLatin1String("UTF-8")), qPrintable(f.link.statusLine.text()));
+        QVERIFY2(f.link.statusLine().text().contains(QLatin1String("UTF-8")), qPrintable(f.link.statusLine().text()));
 
         QTcpSocket *first = robot.peer;
         f.link.directSocket().open(RobotAddress);
         QTRY_VERIFY(robot.peer != first && robot.upgraded);
         QTRY_VERIFY(f.link.directSocket().isConnected());
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logging in to the Robot now"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Logging in to the Robot now"));
         robot.peer->abort(); // gone without a closing handshake
         QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logging in to the Robot now"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Logging in to the Robot now"));
     }
 
     void companionFloodAndOversize()
@@ -147,7 +147,7 @@ private slots:
         f.selectRobot();
         writableState(f.link).activePath = ControlPath::WebRTC;
         writableState(f.link).loginRequested = true;
-        QVERIFY(f.link.webRtcServer->listen());
+        QVERIFY(LinkFixtureAccess::webRtcServer(f.link).listen());
         QWebSocket companion;
         companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
         QTRY_COMPARE(companion.state(), QAbstractSocket::ConnectedState);
@@ -205,7 +205,7 @@ private slots:
     void companionConnectionsInTheirHandshakeCount()
     {
         LinkFixture f(true);
-        QVERIFY(f.link.webRtcServer->listen());
+        QVERIFY(LinkFixtureAccess::webRtcServer(f.link).listen());
         // connections that never begin their handshake
         std::vector<std::unique_ptr<QTcpSocket>> silent;
         for (int i = 0; i < 3 * WebRtcServerTransport::ConnectionLimit; ++i) {

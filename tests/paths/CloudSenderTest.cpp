@@ -106,7 +106,7 @@ private slots:
         QVERIFY(companion.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort));
         LinkFixture f(true);
         writableState(f.link).activePath = ControlPath::CloudService;
-        f.link.leftWheelDemand = f.link.rightWheelDemand = 99; // a stick held forward
+        f.link.setWheelDemands(99, 99); // a stick held forward
         QByteArray heardBeforeTheStopper;
         f.fake.shell.onOpen = [&] { heardBeforeTheStopper = linesWaiting(companion); };
         f.link.restart();

@@ -72,7 +72,7 @@ struct CompanionSession {
     // Drives forward and checks the command reached the robot.
     bool drive()
     {
-        form().link.leftWheelDemand = form().link.rightWheelDemand = 60;
+        form().link.setWheelDemands(60, 60);
         form().link.driveTick();
         return robot.waitForLog(QStringLiteral("< ") + driveCommand({60, 60}, form().link.state().maxSpeed).text);
     }
@@ -191,9 +191,9 @@ private slots:
         QVERIFY(isRunning(stranger));
 
         QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
-        QCOMPARE(s.form().link.Timer3->interval(), 20000);
+        QCOMPARE(s.form().link.signInWatchdog().interval(), 20000);
         QVERIFY(s.waitForStatus(QStringLiteral("Logged in via WebRTC")));
-        QVERIFY(!s.form().link.Timer3->isActive());
+        QVERIFY(!s.form().link.signInWatchdog().isActive());
         const StartedProgram companion = s.shell.lastStartOf(WebRtcCompanion);
         QVERIFY(isRunning(companion));
         QCOMPARE(s.shell.starts.last().arguments, QStringList{"nodewebkit/webrtc"});
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(s.robot.waitForLog(QStringLiteral("the controller said Z")));
         QTRY_VERIFY(!isRunning(companion));
         QVERIFY(isRunning(stranger));
-        QVERIFY(s.form().link.webRtcServer->isReady());
+        QVERIFY(s.form().link.webRtcCompanionServer().isReady());
         QVERIFY(s.form().SignIn->isEnabled());
     }
 
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(s.form().SignIn->text(), QStringLiteral("Sign In"));
         QCOMPARE(s.form().statusBarLabel->text(), QString());
         QVERIFY(!s.form().link.state().pathCloud() && !s.form().link.state().loginRequested);
-        QVERIFY(!s.form().link.Timer3->isActive());
+        QVERIFY(!s.form().link.signInWatchdog().isActive());
         QVERIFY(!s.shell.lastStartOf(interpreter).isValid());
     }
 
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(s.form().SignIn->isEnabled());
         QCOMPARE(s.form().statusBarLabel->text(), QString());
         QVERIFY(!s.form().link.state().pathWebRtc() && !s.form().link.state().loginRequested);
-        QVERIFY(!s.form().link.Timer3->isActive());
+        QVERIFY(!s.form().link.signInWatchdog().isActive());
     }
 
     void companionThatNeverReachesTheRobot_data()
@@ -336,8 +336,8 @@ private slots:
             QVERIFY(isRunning(started));
 
         // the watchdog runs from the companion's start
-        QVERIFY(s.form().link.Timer3->isActive());
-        QCOMPARE(s.form().link.Timer3->interval(), 20000);
+        QVERIFY(s.form().link.signInWatchdog().isActive());
+        QCOMPARE(s.form().link.signInWatchdog().interval(), 20000);
         s.form().link.Timer3Timer(); // the companion's 20 s are up
         QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
         QVERIFY(s.form().SignIn->isEnabled());
@@ -383,7 +383,7 @@ private slots:
         QFETCH(QString, outcome);
         if (!robotAnswersPing && webRtcCompanion == QLatin1String("silent")) {
             QVERIFY(s.form().link.state().pathWebRtc());
-            QVERIFY(s.form().link.Timer3->isActive());
+            QVERIFY(s.form().link.signInWatchdog().isActive());
             s.form().link.Timer3Timer(); // the WebRTC companion's 20 s are up
         }
         QVERIFY2(s.waitForStatus(outcome), qPrintable(s.form().statusBarLabel->text()));

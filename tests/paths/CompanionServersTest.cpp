@@ -196,8 +196,8 @@ private slots:
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->SignInClick();
         desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
-        QCOMPARE(desk.form->link.webRtcServer->listeningAddress(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(desk.form->link.IdTCPServer1->listeningAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(desk.form->link.webRtcCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(desk.form->link.cloudCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
         // this machine's other addresses find nobody listening on either port
         for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
             if (address.isLoopback() || address.isLinkLocal())
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(desk.boxTexts().last(), PortMessage);
         QVERIFY(desk.form->SignIn->isEnabled());
         QVERIFY(!desk.form->link.state().pathWebRtc() && !desk.form->link.state().loginRequested);
-        QVERIFY(!desk.form->link.Timer3->isActive());
+        QVERIFY(!desk.form->link.signInWatchdog().isActive());
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
 
@@ -257,9 +257,9 @@ private slots:
         QTRY_COMPARE(companion.received, QStringList{NameAnswer});
         companion.received.clear();
         // a running command time-out starts again on every text the dispatcher sees
-        desk.form->link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(desk.form->link).start();
         QTest::qWait(100);
-        const int remainingBefore = desk.form->link.commandTimeOutTimer->remainingTime();
+        const int remainingBefore = desk.form->link.commandTimeOut().remainingTime();
 
         QFETCH(QString, text);
         companion.send(text);
@@ -270,7 +270,7 @@ private slots:
         answers.replaceInStrings(QStringLiteral("login"), desk.form->link.getLoginString(desk.form->link.state().loginType));
         QCOMPARE(companion.received, answers);
         QFETCH(bool, dispatched);
-        QCOMPARE(desk.form->link.commandTimeOutTimer->remainingTime() > remainingBefore, dispatched);
+        QCOMPARE(desk.form->link.commandTimeOut().remainingTime() > remainingBefore, dispatched);
     }
 
     void nameRequestOutsideWebRtcSignIn_data()

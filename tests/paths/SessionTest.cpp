@@ -98,16 +98,16 @@ private slots:
         writableState(f.form->link).loginRequested = writableState(f.form->link).sessionOpen = true;
         f.form->SignIn->setEnabled(false);
         f.form->SignIn->setText(QStringLiteral("Signing in"));
-        f.form->link.Timer3->start();
+        LinkFixtureAccess::Timer3(f.form->link).start();
         f.form->link.restart();
         QTEST(f.fake.journal, "journal");
         const LinkState &s = f.form->link.state();
         QVERIFY(!s.pathCloud() && !s.pathSocket() && !s.pathWebRtc() && !s.loginRequested && !s.sessionOpen);
         QVERIFY(f.form->SignIn->isEnabled());
         QCOMPARE(f.form->SignIn->text(), QStringLiteral("Sign In"));
-        QVERIFY(f.form->link.Timer3->isActive()); // the callers stop the watchdog
+        QVERIFY(f.form->link.signInWatchdog().isActive()); // the callers stop the watchdog
         // the WebRTC companion's server stays listening for the next session
-        QCOMPARE(f.form->link.webRtcServer->isReady(), path == WebRtc);
+        QCOMPARE(f.form->link.webRtcCompanionServer().isReady(), path == WebRtc);
         // only the socket path's restart closes the WebSocket, and the robot hears it
         if (path == Socket)
             QTRY_VERIFY(robotSawTheClose);
@@ -133,7 +133,7 @@ private slots:
         f.link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
         QTRY_VERIFY(f.link.directSocket().isConnected());
         writableState(f.link).sessionOpen = writableState(f.link).inSession = true;
-        f.link.leftWheelDemand = 40;
+        f.link.setWheelDemands(40, f.link.rightWheelDemand());
         qint64 unsentAtThePause = -1;
         f.fake.pause.onPause = [&] { unsentAtThePause = f.link.directSocket().bytesToWrite(); };
         f.link.endSession();
@@ -228,7 +228,7 @@ private slots:
         f.selectRobot();
         writableState(f.link).activePath = ControlPath::DirectSocket;
         writableState(f.link).sessionOpen = true;
-        f.link.leftWheelDemand = f.link.rightWheelDemand = 99; // full forward
+        f.link.setWheelDemands(99, 99); // full forward
         f.link.driveTick();
         QCOMPARE(f.sent(), QStringList{"0.000:L199R199"});
         f.socket->written.clear();
@@ -241,8 +241,8 @@ private slots:
         else
             f.link.processIncomingData(end);
         QTEST(f.sent(), "sent");
-        QCOMPARE(f.link.leftWheelDemand, 0.0f);
-        QCOMPARE(f.link.rightWheelDemand, 0.0f);
+        QCOMPARE(f.link.leftWheelDemand(), 0.0f);
+        QCOMPARE(f.link.rightWheelDemand(), 0.0f);
     }
 
     void closingWhileTheNameServerWaits_data()
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(!closedAtOnce);
         // the query was given up for the close, not at its answer limit
         QVERIFY(waited.elapsed() < NameServer::DefaultAnswerLimitMs);
-        QVERIFY(!s.form->link.IdHTTP1->isWaiting());
+        QVERIFY(!s.form->link.nameServer().isWaiting());
         // and the sign-in went no further
         QVERIFY(s.nameServer.requests.last().body.startsWith(unanswered));
         QVERIFY(s.fake.processes.commandLines.isEmpty()); // no ping

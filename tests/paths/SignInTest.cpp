@@ -32,7 +32,7 @@ struct SignIn : SignInFixture {
     explicit SignIn(const QString &key = QStringLiteral("Socket"), const QString &baseName = QStringLiteral("127.0.0.1"))
         : SignInFixture(key, nullptr, nullptr, baseName)
     {
-        form->link.IdHTTP1 = std::make_unique<NameServer>(network, 300);
+        LinkFixtureAccess::useNameServer(form->link, std::make_unique<NameServer>(network, 300));
         form->UserName->setText(QStringLiteral("pilot"));
         form->PassWord->setText(QStringLiteral("secret"));
         form->settings.driveTimeOut = 700;
@@ -66,9 +66,9 @@ private slots:
         s.fake.clock.now = 1393675200045;
         QTest::mouseClick(s.form->SignIn, Qt::LeftButton);
         QVERIFY(!s.form->SignIn->isEnabled());
-        QCOMPARE(s.form->link.Timer3->interval(), 6000);
-        QVERIFY(s.form->link.Timer3->isActive());
-        QCOMPARE(s.form->link.socketConnectTimer->interval(), 4000); // the connection's own limit
+        QCOMPARE(s.form->link.signInWatchdog().interval(), 6000);
+        QVERIFY(s.form->link.signInWatchdog().isActive());
+        QCOMPARE(s.form->link.socketConnectTimeOut().interval(), 4000); // the connection's own limit
         QVERIFY(robot.waitForCommand(QStringLiteral("Upilot:secret:3.2:20:700")));
         QCOMPARE(robot.frames.first(), QStringLiteral("1393675200.045:Upilot:secret:3.2:20:700"));
         QCOMPARE(s.fake.processes.commandLines, QStringList{"ping -c 1 -W 2 -- \"127.0.0.1\""});
@@ -80,9 +80,9 @@ private slots:
         QVERIFY(s.form->driveViewShown);
         QCOMPARE(s.form->windowTitle(), QStringLiteral("QuorvelBot Vindra"));
         QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Logged in via Direct Socket"));
-        QVERIFY(!s.form->link.Timer3->isActive());
-        QVERIFY(s.form->link.commandTimeOutTimer->isActive());
-        QCOMPARE(s.form->link.commandTimeOutTimer->interval(), 15000);
+        QVERIFY(!s.form->link.signInWatchdog().isActive());
+        QVERIFY(s.form->link.commandTimeOut().isActive());
+        QCOMPARE(s.form->link.commandTimeOut().interval(), 15000);
 
         // the link watch: a ping five seconds after sign-in, its echo timed
         s.fake.clock.now += 5000;
@@ -321,11 +321,11 @@ private slots:
     {
         SignIn s; // nothing listens on port 9000
         s.form->SignInClick();
-        QVERIFY(s.form->link.Timer3->isActive());
+        QVERIFY(s.form->link.signInWatchdog().isActive());
         QTest::qWait(100);
         s.form->link.Timer3Timer();
         QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
-        QVERIFY(s.form->link.statusLine.statusBarTimer->isActive());
+        QVERIFY(s.form->link.statusLine().statusBarTimer->isActive());
         QVERIFY(s.form->SignIn->isEnabled());
         QCOMPARE(s.form->SignIn->text(), QStringLiteral("Sign In"));
     }
@@ -378,7 +378,7 @@ private slots:
         // the ping failed: WebRTC at once, its watchdog at 20 s
         QCOMPARE(s.form->link.state().pathAttempt, 1);
         QVERIFY(s.form->link.state().pathWebRtc());
-        QCOMPARE(s.form->link.Timer3->interval(), 20000);
+        QCOMPARE(s.form->link.signInWatchdog().interval(), 20000);
         QVERIFY(s.fake.journal.contains("shell nodeWebkit/quorvelbotnw [nodewebkit/webrtc] in []"));
 
         s.form->link.Timer3Timer();
@@ -389,8 +389,8 @@ private slots:
         if (cloudTried) {
             QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Connecting..."));
             // the companion has 20 s to reach the robot
-            QCOMPARE(s.form->link.Timer3->interval(), 20000);
-            QVERIFY(s.form->link.Timer3->isActive());
+            QCOMPARE(s.form->link.signInWatchdog().interval(), 20000);
+            QVERIFY(s.form->link.signInWatchdog().isActive());
         } else {
             QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
             QVERIFY(s.form->SignIn->isEnabled());

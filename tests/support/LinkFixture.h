@@ -2,9 +2,13 @@
 #include "FakePlatform.h"
 #include "RecordingTransport.h"
 #include "wire/contacts/RobotList.h"
+#include "link/paths/NameServer.h"
+#include "link/paths/WebRtcServerTransport.h"
 #include "link/RobotLink.h"
 #include "net/QtNetworkServices.h"
 #include "wire/settings/ControllerSettings.h"
+
+#include <QTimer>
 
 // The three paths of a link, recording what leaves by each.
 struct RecordingPaths {
@@ -22,6 +26,16 @@ struct RecordingPaths {
 // the robot's or the operator's brings it in one step.
 struct LinkFixtureAccess {
     static LinkState &state(RobotLink &link) { return link.linkState; }
+    static QTimer &Timer3(RobotLink &link) { return *link.Timer3; }
+    static QTimer &commandTimeOutTimer(RobotLink &link) { return *link.commandTimeOutTimer; }
+    static StatusLine &statusLine(RobotLink &link) { return link.status; }
+    static WebRtcServerTransport &webRtcServer(RobotLink &link) { return *link.webRtcServer; }
+    static void useNameServer(RobotLink &link, std::unique_ptr<NameServer> names) { link.IdHTTP1 = std::move(names); }
+    static void setCredentials(RobotLink &link, const QString &userName, const QString &password)
+    {
+        link.signInUser = userName;
+        link.signInPassword = password;
+    }
 };
 inline LinkState &writableState(RobotLink &link)
 {

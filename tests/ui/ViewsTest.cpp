@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, model);
         writableState(f.form->link).robotModel = model;
         writableState(f.form->link).headlightsPresent = true;
-        f.form->link.Timer3->start();
+        LinkFixtureAccess::Timer3(f.form->link).start();
         f.form->enableDriveView();
 
         QTEST(f.form->windowTitle(), "title");
@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->Panel1->y(), 172);
         QCOMPARE(f.form->Image4->pos(), QPoint(105, 75));
-        QVERIFY(f.form->link.Timer1->isActive());
-        QCOMPARE(f.form->link.Timer1->interval(), 250);
-        QVERIFY(!f.form->link.Timer3->isActive());
+        QVERIFY(f.form->link.linkTick().isActive());
+        QCOMPARE(f.form->link.linkTick().interval(), 250);
+        QVERIFY(!f.form->link.signInWatchdog().isActive());
         QVERIFY(f.form->link.state().sessionOpen && f.form->keyPreview);
         saveArtefact(f.form.get(), QStringLiteral("drive-view-") + model);
 
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(f.form->link.state().batteryPercent, -1);
         QCOMPARE(f.form->link.state().batteryState, -1);
         QCOMPARE(f.form->link.state().boardSerialNumber, QString());
-        QVERIFY(!f.form->link.Timer1->isActive());
+        QVERIFY(!f.form->link.linkTick().isActive());
         QCOMPARE(f.form->tiltBar->value(), 45);
 
         f.webRtc->written.clear();

@@ -27,6 +27,11 @@ QString RobotLink::companionStopper()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kill8817"));
 }
 
+bool RobotLink::listenForCloudCompanion()
+{
+    return IdTCPServer1->isListening() || IdTCPServer1->listen();
+}
+
 void RobotLink::setPythonInterpreter(const QString &path)
 {
     linkState.pythonPath = path;
@@ -44,7 +49,7 @@ const QString &RobotLink::pythonInterpreter()
 void RobotLink::loginUsingQCS(const QString &botName)
 {
     avReminder();
-    if (!IdTCPServer1->isListening() && !IdTCPServer1->listen()) {
+    if (!listenForCloudCompanion()) {
         showMessage(QStringLiteral("Could not open necessary port for communication"));
         emit signInReady();
         return;

@@ -43,7 +43,7 @@ void TOKRightDlg1::valButtonClick()
         return;
     }
     validityTimer->stop();
-    if (!link.IdTCPServer1->isListening() && !link.IdTCPServer1->listen()) {
+    if (!link.listenForCloudCompanion()) {
         showMessage(QStringLiteral("Could not open necessary port for communication"));
         return;
     }
@@ -60,7 +60,7 @@ void TOKRightDlg1::valButtonClick()
 
 bool TOKRightDlg1::startSetupCompanion()
 {
-    Shell &shell = *link.platform.shell;
+    Shell &shell = *link.platformServices().shell;
     const QString python = link.pythonInterpreter();
     if (python.isEmpty()) {
         showMessage(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
@@ -70,9 +70,9 @@ bool TOKRightDlg1::startSetupCompanion()
     // our own setup companion, and whichever companion still holds port 8817
     endSetupCompanion();
     shell.open(RobotLink::companionStopper(), {});
-    link.platform.pause->pauseRepainting(StopperPauseMs);
+    link.platformServices().pause->pauseRepainting(StopperPauseMs);
 
-    const QDir data(QDir(link.applicationFolder).filePath(QStringLiteral("Data")));
+    const QDir data(QDir(link.programFolder()).filePath(QStringLiteral("Data")));
     const QString companion = data.filePath(QStringLiteral("qcloud.py"));
     if (QFileInfo(companion).isFile())
         setupCompanion =
@@ -82,7 +82,7 @@ bool TOKRightDlg1::startSetupCompanion()
                         .arg(QDir::toNativeSeparators(companion), python));
         return false;
     }
-    link.platform.pause->pauseRepainting(CompanionStartPauseMs);
+    link.platformServices().pause->pauseRepainting(CompanionStartPauseMs);
     // the windows kept working meanwhile: a wizard closed by now asks nothing
     if (!isVisible()) {
         endSetupCompanion();
@@ -95,7 +95,7 @@ void TOKRightDlg1::endSetupCompanion()
 {
     link.stopAwaitingCredentials();
     if (setupCompanion.isValid())
-        link.platform.shell->end(setupCompanion);
+        link.platformServices().shell->end(setupCompanion);
     setupCompanion = {};
 }
 
@@ -112,13 +112,13 @@ void TOKRightDlg1::validityTimerTimer()
         }
         return;
     }
-    link.commandTimeOutTimer->stop();
+    link.stopCommandTimeOut();
     takeCredentialAnswer(reply);
 }
 
 void TOKRightDlg1::giveUpWaiting()
 {
-    link.commandTimeOutTimer->stop();
+    link.stopCommandTimeOut();
     endSetupCompanion();
     if (!autoPathChosen()) {
         showBox(informationBox(CannotContact));
@@ -169,7 +169,7 @@ bool TOKRightDlg1::writeCloudConfig(const QByteArray &contents)
     // a file that would not count is not written at all
     if (!isUsableCloudConfig(contents.size()) || !robotFolderNameFault(description).isEmpty())
         return false;
-    const QString folder = QDir(link.applicationFolder).filePath(QStringLiteral("Data/") + description);
+    const QString folder = QDir(link.programFolder()).filePath(QStringLiteral("Data/") + description);
     const QString config = QDir(folder).filePath(QStringLiteral("config.py"));
     try {
         if (!QDir().mkpath(folder))

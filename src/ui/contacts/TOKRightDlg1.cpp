@@ -474,7 +474,7 @@ void TOKRightDlg1::step3ShowTimerTimer()
     step3ShowTimer->stop();
     if (ListBox1->count() == 0) {
         try {
-            std::unique_ptr<SkypeClient> client = link.platform.skype->create();
+            std::unique_ptr<SkypeClient> client = link.platformServices().skype->create();
             if (!client->isRunning()) {
                 showBox({QStringLiteral("Skype not running.\r\nMake sure Skype is running before trying again"),
                          QStringLiteral("Error")});
@@ -635,7 +635,7 @@ bool TOKRightDlg1::autoPathChosen() const
 BoxAnswer TOKRightDlg1::showBox(const BoxRequest &request)
 {
     // over the wizard, where the operator is looking
-    return link.platform.boxes->show(this, request);
+    return link.platformServices().boxes->show(this, request);
 }
 
 void TOKRightDlg1::showMessage(const QString &text)

@@ -70,7 +70,7 @@ void TchangePasswordForm::oKBtnClick()
 {
     const QString problem = passwordChangeProblem(oldPassword->text(), newPassword->text(), confirmPassword->text());
     if (!problem.isEmpty()) {
-        link.platform.boxes->show(this, {problem, QStringLiteral("Error")});
+        link.platformServices().boxes->show(this, {problem, QStringLiteral("Error")});
         return;
     }
     passWord = passwordChangeResult(oldPassword->text(), newPassword->text());

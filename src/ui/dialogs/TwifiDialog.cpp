@@ -142,5 +142,5 @@ void TwifiDialog::removeRows()
 
 BoxAnswer TwifiDialog::showBox(const BoxRequest &request)
 {
-    return link.platform.boxes->show(this, request);
+    return link.platformServices().boxes->show(this, request);
 }

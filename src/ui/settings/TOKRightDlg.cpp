@@ -269,7 +269,7 @@ void TOKRightDlg::showStatus(const QString &text)
 void TOKRightDlg::tell(const UserEdit &outcome)
 {
     if (outcome.notice == UserNotice::ErrorBox)
-        link.platform.boxes->show(nullptr, errorBox(outcome.text));
+        link.platformServices().boxes->show(nullptr, errorBox(outcome.text));
     else
         showStatus(outcome.text);
 }
@@ -332,7 +332,7 @@ void TOKRightDlg::Button2Click()
         userName->clear();
         password->clear();
     }
-    const UserEdit outcome = deleteUser(userEntries, index, link.userName);
+    const UserEdit outcome = deleteUser(userEntries, index, link.userName());
     tell(outcome);
     if (!outcome.done)
         return;
