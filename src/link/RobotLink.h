@@ -49,13 +49,6 @@ public:
               const ControllerSettings &settings, QObject *parent = nullptr);
     ~RobotLink() override;
 
-    // The services the link was made with.
-    const Platform &platformServices() const { return platform; }
-    // The folder of the program's files ("Settings.ini", "quorvelbot.ini",
-    // "Data"), fixed when the link is made.
-    const QString &programFolder() const { return applicationFolder; }
-    RobotList &robotList() const { return robots; }
-
     // The record of the live connection, changed only by the link.
     const LinkState &state() const { return linkState; }
     // Start-up: the record as a new link has it.

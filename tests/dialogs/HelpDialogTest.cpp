@@ -41,7 +41,7 @@ struct Home {
 struct Dialog {
     Home home;
     LinkFixture f;
-    TPagesDlg dlg{f.link};
+    TPagesDlg dlg{f.link, f.fake.platform(), applicationFolder(), f.robots};
 
     // A session with the robot of the example: table-top, head device, board serial 255.
     void startSession(const QString &model = QStringLiteral("T102053.8"))
@@ -84,7 +84,7 @@ struct DialogBesideWindow {
     QWidget window;
     QtNetworkServices network;
     RobotLink link{withBoxes(fake.platform(), &boxes), network, robots, settings};
-    TPagesDlg dlg{link, &window};
+    TPagesDlg dlg{link, withBoxes(fake.platform(), &boxes), applicationFolder(), robots, &window};
 
     DialogBesideWindow()
     {

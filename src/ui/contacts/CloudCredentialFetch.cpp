@@ -60,7 +60,7 @@ void TOKRightDlg1::valButtonClick()
 
 bool TOKRightDlg1::startSetupCompanion()
 {
-    Shell &shell = *link.platformServices().shell;
+    Shell &shell = *platform.shell;
     const QString python = link.pythonInterpreter();
     if (python.isEmpty()) {
         showMessage(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
@@ -70,9 +70,9 @@ bool TOKRightDlg1::startSetupCompanion()
     // our own setup companion, and whichever companion still holds port 8817
     endSetupCompanion();
     shell.open(RobotLink::companionStopper(), {});
-    link.platformServices().pause->pauseRepainting(StopperPauseMs);
+    platform.pause->pauseRepainting(StopperPauseMs);
 
-    const QDir data(QDir(link.programFolder()).filePath(QStringLiteral("Data")));
+    const QDir data(QDir(applicationFolder).filePath(QStringLiteral("Data")));
     const QString companion = data.filePath(QStringLiteral("qcloud.py"));
     if (QFileInfo(companion).isFile())
         setupCompanion =
@@ -82,7 +82,7 @@ bool TOKRightDlg1::startSetupCompanion()
                         .arg(QDir::toNativeSeparators(companion), python));
         return false;
     }
-    link.platformServices().pause->pauseRepainting(CompanionStartPauseMs);
+    platform.pause->pauseRepainting(CompanionStartPauseMs);
     // the windows kept working meanwhile: a wizard closed by now asks nothing
     if (!isVisible()) {
         endSetupCompanion();
@@ -95,7 +95,7 @@ void TOKRightDlg1::endSetupCompanion()
 {
     link.stopAwaitingCredentials();
     if (setupCompanion.isValid())
-        link.platformServices().shell->end(setupCompanion);
+        platform.shell->end(setupCompanion);
     setupCompanion = {};
 }
 
@@ -169,7 +169,7 @@ bool TOKRightDlg1::writeCloudConfig(const QByteArray &contents)
     // a file that would not count is not written at all
     if (!isUsableCloudConfig(contents.size()) || !robotFolderNameFault(description).isEmpty())
         return false;
-    const QString folder = QDir(link.programFolder()).filePath(QStringLiteral("Data/") + description);
+    const QString folder = QDir(applicationFolder).filePath(QStringLiteral("Data/") + description);
     const QString config = QDir(folder).filePath(QStringLiteral("config.py"));
     try {
         if (!QDir().mkpath(folder))

@@ -32,7 +32,7 @@ void TForm2::connectHelpItems()
 TPagesDlg &TForm2::pagesDialog()
 {
     if (!PagesDlg) {
-        PagesDlg = new TPagesDlg(link, this);
+        PagesDlg = new TPagesDlg(link, platform, applicationFolder, robots, this);
         // its About page as the sessions so far have left it
         if (link.state().inSession)
             PagesDlg->updateAboutPage();

@@ -71,7 +71,10 @@ QFrame *line(QWidget *page, const char *name, QRect bounds)
 
 } // namespace
 
-TPagesDlg::TPagesDlg(RobotLink &link, QWidget *parent) : QDialog(parent), link(link), updates(link.updateCheck())
+TPagesDlg::TPagesDlg(RobotLink &link, const Platform &platform, const QString &applicationFolder, RobotList &robots,
+                     QWidget *parent)
+    : QDialog(parent), link(link), platform(platform), applicationFolder(applicationFolder), robots(robots),
+      updates(link.updateCheck())
 {
     setObjectName(QStringLiteral("PagesDlg"));
     setWindowTitle(QStringLiteral("Help"));
@@ -241,7 +244,7 @@ void TPagesDlg::onShow()
 bool TPagesDlg::onShowHelp()
 {
     RichEdit1->clear();
-    QFile file(QDir(link.programFolder()).filePath(QStringLiteral("helpFile.txt")));
+    QFile file(QDir(applicationFolder).filePath(QStringLiteral("helpFile.txt")));
     if (!file.open(QIODevice::ReadOnly)) {
         showBox(errorBox(QStringLiteral("Help file missing.")));
         return false;
@@ -287,7 +290,7 @@ int TPagesDlg::showBox(const BoxRequest &request)
 {
     if (!isVisible()) // closed while an answer was awaited
         return link.showBox(request);
-    return int(link.platformServices().boxes->show(this, request));
+    return int(platform.boxes->show(this, request));
 }
 
 void TPagesDlg::updateAboutPage()
@@ -301,7 +304,7 @@ void TPagesDlg::updateAboutPage()
     robotBody->setText(aboutRobotBody(robot).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Label2->move(Label2->x(), SupportTopWithRobot);
     Label3->move(Label3->x(), UpdatesTopWithRobot);
-    robotHeading->setText(aboutRobotHeading(link.robotList().selectedContact().description));
+    robotHeading->setText(aboutRobotHeading(robots.selectedContact().description));
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, robotBody, robotHeading, Shape1}) {
         centreOnPage(w);
         w->show();

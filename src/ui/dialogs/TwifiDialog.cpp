@@ -22,7 +22,8 @@ QLabel *label(QWidget *parent, const QString &text, QRect bounds)
 
 } // namespace
 
-TwifiDialog::TwifiDialog(RobotLink &link, QWidget *parent) : QDialog(parent, Qt::Tool), link(link)
+TwifiDialog::TwifiDialog(RobotLink &link, const Platform &platform, QWidget *parent)
+    : QDialog(parent, Qt::Tool), link(link), platform(platform)
 {
     setObjectName(QStringLiteral("wifiDialog"));
     setWindowTitle(QStringLiteral("Wifi Selector"));
@@ -142,5 +143,5 @@ void TwifiDialog::removeRows()
 
 BoxAnswer TwifiDialog::showBox(const BoxRequest &request)
 {
-    return link.platformServices().boxes->show(this, request);
+    return platform.boxes->show(this, request);
 }

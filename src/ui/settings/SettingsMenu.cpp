@@ -39,7 +39,7 @@ void TForm2::connectSettingsItems()
 TOKRightDlg &TForm2::settingsDialog()
 {
     if (!adminSetting) {
-        adminSetting = new TOKRightDlg(link, settingsStore, this);
+        adminSetting = new TOKRightDlg(link, platform, settingsStore, this);
         connect(adminSetting, &TOKRightDlg::settingsToWrite, this, [this] {
             writeBackSetting();
             if (!Importsettings())

@@ -59,8 +59,8 @@ QFrame *sliderPanel(QWidget *parent, const char *name, int top, const QString &t
 
 } // namespace
 
-TOKRightDlg::TOKRightDlg(RobotLink &link, SettingsStore &store, QWidget *parent)
-    : QDialog(parent), Timer1(new QTimer(this)), link(link), store(store)
+TOKRightDlg::TOKRightDlg(RobotLink &link, const Platform &platform, SettingsStore &store, QWidget *parent)
+    : QDialog(parent), Timer1(new QTimer(this)), link(link), platform(platform), store(store)
 {
     setObjectName(QStringLiteral("TOKRightDlg"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -269,7 +269,7 @@ void TOKRightDlg::showStatus(const QString &text)
 void TOKRightDlg::tell(const UserEdit &outcome)
 {
     if (outcome.notice == UserNotice::ErrorBox)
-        link.platformServices().boxes->show(nullptr, errorBox(outcome.text));
+        platform.boxes->show(nullptr, errorBox(outcome.text));
     else
         showStatus(outcome.text);
 }
