@@ -82,8 +82,8 @@ public:
     const QString &userName() const { return signInUser; }
     const QString &password() const { return signInPassword; }
     // What the drive controls ask of the wheels, sent by the drive tick:
-    // whole numbers -99..99, positive forward. Released, they ask nothing
-    // and the tick sends no more (stops go by sendStops).
+    // whole numbers -99..99, positive forward; released, both are zero
+    // (the stops go by sendStops).
     void setWheelDemands(float left, float right) { wheelDemands = {left, right}; }
     void releaseWheelDemands() { wheelDemands = {}; }
     float leftWheelDemand() const { return wheelDemands.left; }
@@ -111,7 +111,6 @@ public:
     const NameServer &nameServer() const { return *IdHTTP1; }
     const WebRtcServerTransport &webRtcCompanionServer() const { return *webRtcServer; }
     const CompanionLineServer &cloudCompanionServer() const { return *IdTCPServer1; }
-
 
     // Shows a box and returns the operator's answer; the window puts itself
     // in as the boxes' owner. Without one the boxes have none. Every box of

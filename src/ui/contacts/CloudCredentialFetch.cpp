@@ -5,13 +5,10 @@
 // "Data/<description>/config.py", which the companion reads in a session.
 #include "ui/contacts/TOKRightDlg1.h"
 
-#include "link/paths/CompanionLineServer.h"
 #include "link/platform/MessageBoxes.h"
 #include "link/platform/Pause.h"
 #include "link/RobotLink.h"
 #include "wire/contacts/CloudCredentials.h"
-#include "wire/contacts/RobotFolder.h"
-#include "wire/platform/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,7 +142,8 @@ void TOKRightDlg1::takeCredentialAnswer(const QString &reply)
         const std::optional<QByteArray> contents = cloudConfigFile(answer);
         if (contents)
             showBox(informationBox(credentialAnswerMessage(answer.kind, autoPathChosen())));
-        if (contents && writeCloudConfig(*contents)) {
+        if (contents && writeCloudConfig(QDir(applicationFolder).filePath(QStringLiteral("Data")), botNameEdit->text(),
+                                         *contents)) {
             nextBtn->setEnabled(true);
             credentialsValidated = true;
         } else {
@@ -161,24 +159,4 @@ void TOKRightDlg1::takeCredentialAnswer(const QString &reply)
         nextFromCredentials();
     }
     link.statusBarDisplay(QString(), false);
-}
-
-bool TOKRightDlg1::writeCloudConfig(const QByteArray &contents)
-{
-    const QString description = botNameEdit->text();
-    // a file that would not count is not written at all
-    if (!isUsableCloudConfig(contents.size()) || !robotFolderNameFault(description).isEmpty())
-        return false;
-    const QString folder = QDir(applicationFolder).filePath(QStringLiteral("Data/") + description);
-    const QString config = QDir(folder).filePath(QStringLiteral("config.py"));
-    try {
-        if (!QDir().mkpath(folder))
-            return false;
-        // the file holds a secret: written whole, for its owner alone
-        writeFileReplacing(config, contents, true);
-    } catch (const std::exception &) {
-        return false;
-    }
-    const QFileInfo written(config);
-    return written.isFile() && isUsableCloudConfig(written.size());
 }

@@ -144,7 +144,6 @@ private:
     void endSetupCompanion();
     void giveUpWaiting();
     void takeCredentialAnswer(const QString &reply);
-    bool writeCloudConfig(const QByteArray &contents);
 
     RobotLink &link;
     const Platform platform;
