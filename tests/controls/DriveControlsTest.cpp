@@ -61,9 +61,9 @@ private slots:
 
         QTest::mouseMove(pad, QPoint(165, 40));
         QCOMPARE(d.form().Image4->pos(), QPoint(159, 34));
-        writableState(d.form().link).maxSpeed = 84;
+        d.form().link.setMaxSpeed(84);
         d.form().link.driveTick();
-        writableState(d.form().link).maxSpeed = 100;
+        d.form().link.setMaxSpeed(100);
         d.form().link.driveTick();
         QCOMPARE(d.take(), (QStringList{"L152R131", "L163R137"}));
 

@@ -76,7 +76,7 @@ struct SettingsFixture {
         state().inSession = state().sessionOpen = true;
         state().isAdmin = admin;
         state().robotModel = model;
-        state().maxSpeed = 70;
+        form().link.setMaxSpeed(70);
         LinkFixtureAccess::setCredentials(form().link, QStringLiteral("alice"), form().link.password());
     }
 
