@@ -17,17 +17,17 @@ LinkFixture *fixture;
 // input left behind is cleared first, so every input starts alike.
 void prepare(LinkFixture &f, unsigned char state)
 {
-    f.link.linkState = LinkState();
+    f.link.resetState();
     f.link.driveViewClosed();
-    f.link.commandTimeOutTimer->stop();
-    f.link.Timer3->stop();
-    f.link.statusLine.statusBarTimer->stop();
+    LinkFixtureAccess::commandTimeOutTimer(f.link).stop();
+    LinkFixtureAccess::Timer3(f.link).stop();
+    f.link.statusLine().statusBarTimer->stop();
     f.fake.journal.clear();
     f.fake.boxes.shown.clear();
     for (RecordingTransport *path : {f.cloud, f.socket, f.webRtc})
         path->written.clear();
 
-    LinkState &s = f.link.linkState;
+    LinkState &s = writableState(f.link);
     s.loginRequested = state & 0x01;
     s.sessionOpen = state & 0x02;
     static const std::optional<ControlPath> paths[] = {std::nullopt, ControlPath::DirectSocket, ControlPath::WebRTC,
@@ -36,7 +36,7 @@ void prepare(LinkFixture &f, unsigned char state)
     s.loginType = (state >> 5) & 1;
     f.selectRobot(state & 0x40 ? QStringLiteral("lab-head") : QStringLiteral("Other"),
                   state & 0x80 ? QStringLiteral("1:2:3") : QStringLiteral("45:45:45:45:45:45"));
-    f.link.userName = QStringLiteral("pilot");
+    LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), f.link.password());
     f.fake.skype.calls = {{5, QStringLiteral("lab-head")}};
 }
 

@@ -1,9 +1,8 @@
 # Run by cpack once it has staged the package's files: adds to Depends the
-# libraries the programs and the network module link, as dpkg-shlibdeps finds
-# them. CPackDeb's own search would do the same, but it also gives the
-# package maintainer scripts that run ldconfig for any shared object under
-# /usr/lib, and the network module in the programs' private folder needs no
-# ldconfig: the controller loads it by its path.
+# libraries the programs link, as dpkg-shlibdeps finds them. CPackDeb's own
+# search would do the same, but it also gives the package maintainer scripts
+# that run ldconfig for any shared object under /usr/lib, which the
+# programs' private folder does not need.
 set(elf_files)
 file(GLOB staged "${CPACK_TEMPORARY_DIRECTORY}/usr/lib/quorvelbot-vindra/*")
 foreach(file IN LISTS staged)

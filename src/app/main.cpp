@@ -2,6 +2,7 @@
 #include "app/ControllerApplication.h"
 #include "app/SystemPlatform.h"
 #include "link/platform/ApplicationFolder.h"
+#include "net/QtNetworkServices.h"
 #include "ui/platform/SessionShutdown.h"
 #include "ui/TForm2.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
     QDir::setCurrent(applicationFolder());
 
     SystemPlatform system;
-    TForm2 window(system.platform());
+    QtNetworkServices network;
+    TForm2 window(system.platform(), network);
     // the end of the desktop session ends the controller, the wheels stopped first
     endProcessWhenSessionEnds([&window] { window.link.stopWheelsNow(); });
     QObject::connect(&window, &TForm2::mustEnd, &QCoreApplication::exit);

@@ -151,7 +151,7 @@ void RobotLink::loginResendStep()
     const qint64 stamp = millisecondStamp(platform.clock->localMsecs()).toLongLong();
     if (!s.lastResendStamp.isEmpty() && stamp - s.lastResendStamp.toLongLong() <= ResendSpacingMs)
         return;
-    statusLine.setText(QStringLiteral("Resending ..."));
+    status.setText(QStringLiteral("Resending ..."));
     Timer3->stop();
     if (!s.pathWebRtc()) {
         sendData(QStringLiteral("Z"), 0);
@@ -234,7 +234,7 @@ void RobotLink::passwordAnswer(const QString &text)
     const QChar verdict = text.size() >= 5 ? text[4] : QChar();
     if (verdict == u'1') {
         statusBarDisplay(QStringLiteral("Password updated"), true);
-        password.clear();
+        signInPassword.clear();
         emit passwordUpdated(); // the old password must not stay in the robot list
     } else if (verdict == u'0') {
         statusBarDisplay(QStringLiteral("Current password incorrect. Password not updated."), true);

@@ -40,7 +40,7 @@ void RobotLink::Timer1Timer()
 
 void RobotLink::driveTick()
 {
-    const WheelDemands demands{leftWheelDemand, rightWheelDemand};
+    const WheelDemands demands = wheelDemands;
     if (demands.isStill())
         return; // nothing is sent while the pointer rests at the centre
     const DriveCommand command = driveCommand(demands, linkState.maxSpeed);
@@ -80,4 +80,9 @@ void RobotLink::commandTimeOutTimerTimer()
     endSession();
     // the operator learns why the session ended ("Ready" alone says nothing)
     statusBarDisplay(QStringLiteral("Connection to the robot lost"), false);
+}
+
+void RobotLink::stopCommandTimeOut()
+{
+    commandTimeOutTimer->stop();
 }

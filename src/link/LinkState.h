@@ -6,7 +6,8 @@
 
 #include "wire/paths/ControlPath.h"
 
-// The one record of the live robot connection, owned by the main window.
+// The one record of the live robot connection, owned by RobotLink, which
+// alone changes it; the window and the dialogs read it through state().
 // Date-time fields are local wall-clock milliseconds (0 = never).
 struct LinkState {
     // The path messages leave by: at most one at a time, none between

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-// The network's parts the link uses, behind interfaces of our own. The
-// controller loads the network libraries only when a part is first asked
-// for, so the sign-in window does not wait for them; programs that link the
-// parts in (the tests) hand them over with useNetworkServices.
+// The network's parts the link uses, behind interfaces of our own, so the
+// link library needs no network library. The program makes one
+// NetworkServices (QtNetworkServices, in the net library) and hands it to
+// the link, which hands it on to the parts it makes.
 
 // The WebSocket to the robot on the direct path.
 class RobotSocket {
@@ -108,9 +108,3 @@ public:
     // program's user. It blocks, and may run on any thread.
     virtual void pushBytes(const QString &host, quint16 port, const QByteArray &bytes, int stepLimitMs) = 0;
 };
-
-// The network's parts, loaded on the first call. Raises a LinkError when they
-// cannot be loaded.
-NetworkServices &network();
-// Hands over parts linked into the program; network() then loads nothing.
-void useNetworkServices(NetworkServices *services);

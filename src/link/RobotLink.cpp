@@ -1,5 +1,6 @@
 #include "link/RobotLink.h"
 
+#include "link/dialogs/UpdateCheck.h"
 #include "link/Network.h"
 #include "link/paths/CloudTransport.h"
 #include "link/paths/CompanionLineServer.h"
@@ -35,14 +36,16 @@ QTimer *linkTimer(QObject *owner, int interval)
 
 } // namespace
 
-RobotLink::RobotLink(const Platform &platform, RobotList &robots, const ControllerSettings &settings, QObject *parent)
+RobotLink::RobotLink(const Platform &platform, NetworkServices &network, RobotList &robots,
+                     const ControllerSettings &settings, QObject *parent)
     : QObject(parent), platform(platform), applicationFolder(::applicationFolder()), robots(robots), settings(settings),
       Timer1(linkTimer(this, 250)), Timer3(linkTimer(this, 30000)), commandTimeOutTimer(linkTimer(this, 15000)),
-      socketConnectTimer(linkTimer(this, 4000)), IdHTTP1(std::make_unique<NameServer>()),
-      webRtcServer(new WebRtcServerTransport(this)),
-      IdTCPServer1(std::make_unique<CompanionLineServer>([this](const QString &line) { cloudCompanionLine(line); })),
+      socketConnectTimer(linkTimer(this, 4000)), IdHTTP1(std::make_unique<NameServer>(network)),
+      webRtcServer(new WebRtcServerTransport(network, this)),
+      IdTCPServer1(std::make_unique<CompanionLineServer>(network, [this](const QString &line) { cloudCompanionLine(line); })),
+      network(network), updates(std::make_unique<UpdateCheck>(*this, network)),
       logFile(QDir::current().absoluteFilePath(QStringLiteral("log.txt"))),
-      cloudSender(std::make_unique<CloudTransport>()),
+      cloudSender(std::make_unique<CloudTransport>(network)),
       socketSender(std::make_unique<DirectSocketTransport>([this] { return webSocketClient.get(); })), cloudTransport(cloudSender.get()),
       socketTransport(socketSender.get()), webRtcTransport(webRtcServer)
 {
@@ -72,7 +75,7 @@ RobotSocket &RobotLink::directSocket()
         handlers.connected = [this] { webSocketClientOnConnect(); };
         handlers.textReceived = [this](const QString &text) { webSocketClientOnMessage(text); };
         handlers.disconnected = [this] { webSocketClientOnDisconnect(); };
-        webSocketClient = network().robotSocket(LargestRobotMessage, std::move(handlers));
+        webSocketClient = network.robotSocket(LargestRobotMessage, std::move(handlers));
     }
     return *webSocketClient;
 }
@@ -112,6 +115,16 @@ int RobotLink::showBoxNow(const BoxRequest &request)
 void RobotLink::showMessage(const QString &text)
 {
     showBox({text, QCoreApplication::applicationName()});
+}
+
+void RobotLink::resetState()
+{
+    linkState = LinkState();
+}
+
+void RobotLink::cancelAutoFallback()
+{
+    linkState.autoFallback = false;
 }
 
 void RobotLink::writelogfile(const QString &text)

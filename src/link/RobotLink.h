@@ -12,6 +12,7 @@
 #include "link/platform/Shell.h"
 #include "link/StatusLine.h"
 #include "wire/controls/CameraMemory.h"
+#include "wire/controls/DriveMixing.h"
 #include "wire/link/RepeatedNotices.h"
 #include "wire/link/ReportDecoding.h"
 
@@ -19,11 +20,13 @@ class CloudTransport;
 class CompanionLineServer;
 class DirectSocketTransport;
 class NameServer;
+class NetworkServices;
 class QTimer;
 class RobotList;
 class RobotSocket;
 class RobotTransport;
 class SkypeClient;
+class UpdateCheck;
 class WebRtcServerTransport;
 struct BoxRequest;
 struct ControllerSettings;
@@ -42,45 +45,78 @@ public:
     // The controller version sent with every login.
     static const QString ControllerVersion;
 
-    RobotLink(const Platform &platform, RobotList &robots, const ControllerSettings &settings,
-              QObject *parent = nullptr);
+    RobotLink(const Platform &platform, NetworkServices &network, RobotList &robots,
+              const ControllerSettings &settings, QObject *parent = nullptr);
     ~RobotLink() override;
 
-    const Platform platform;
-    // The folder of the program's files ("Settings.ini", "quorvelbot.ini",
-    // "Data"), fixed when the link is made.
-    const QString applicationFolder;
-    RobotList &robots;
-    const ControllerSettings &settings;
+    // The record of the live connection, changed only by the link.
+    const LinkState &state() const { return linkState; }
+    // Start-up: the record as a new link has it.
+    void resetState();
+    // The operator asks anew: an "Auto" sign-in does not go on to its next path.
+    void cancelAutoFallback();
+    // The top speed of the signed-in user, as the settings dialog set it.
+    void setMaxSpeed(int speed);
+    // The Python interpreter that runs the cloud companion: as the start-up
+    // found it, or looked for when none was found yet (empty when none is).
+    void setPythonInterpreter(const QString &path);
+    const QString &pythonInterpreter();
+    // Asks the robot to join the wireless network named with command: the
+    // robot's confirmation, which names it, is then awaited.
+    void switchNetwork(const QString &network, const QString &command);
+    // Asks the robot for its user list ("A"); the list read so far is dropped.
+    void requestUserList();
+    // Asks the cloud companion for the robot's credentials with the user's
+    // name and password; its answer is taken outside a session too, until
+    // stopAwaitingCredentials, and read in state().adminChannelReply.
+    void requestCloudCredentials(const QString &userName, const QString &password);
+    void stopAwaitingCredentials();
+    // Listens for the cloud companion's lines unless it does already; false
+    // when the port is taken.
+    bool listenForCloudCompanion();
 
-    LinkState linkState;
-    StatusLine statusLine;
+    // The status line, which the window's status bar follows.
+    const StatusLine &statusLine() const { return status; }
+    void setStatusText(const QString &text) { status.setText(text); }
     // The credentials the logins of this sign-in send, as typed.
-    QString userName;
-    QString password;
+    const QString &userName() const { return signInUser; }
+    const QString &password() const { return signInPassword; }
     // What the drive controls ask of the wheels, sent by the drive tick:
-    // whole numbers -99..99, positive forward.
-    float leftWheelDemand = 0;
-    float rightWheelDemand = 0;
+    // whole numbers -99..99, positive forward; released, both are zero
+    // (the stops go by sendStops).
+    void setWheelDemands(float left, float right) { wheelDemands = {left, right}; }
+    void releaseWheelDemands() { wheelDemands = {}; }
+    float leftWheelDemand() const { return wheelDemands.left; }
+    float rightWheelDemand() const { return wheelDemands.right; }
 
-    QTimer *Timer1;              // 250 ms link tick, runs with the drive view
-    QTimer *Timer3;              // sign-in watchdog
-    QTimer *commandTimeOutTimer; // 15 s of silence ends the session
-    QTimer *socketConnectTimer;  // gives up a WebSocket connection not made in time
+    // The link's timers, for their state: the 250 ms link tick (Timer1,
+    // with the drive view), the sign-in watchdog (Timer3), 15 s of silence
+    // (commandTimeOutTimer) and the WebSocket connection's (socketConnectTimer).
+    const QTimer &linkTick() const { return *Timer1; }
+    const QTimer &signInWatchdog() const { return *Timer3; }
+    const QTimer &commandTimeOut() const { return *commandTimeOutTimer; }
+    const QTimer &socketConnectTimeOut() const { return *socketConnectTimer; }
+    // The cloud credential fetch took the companion's answer or gave up:
+    // the silence of the companion ends no session.
+    void stopCommandTimeOut();
 
-    std::unique_ptr<NameServer> IdHTTP1;
     // The direct socket to the robot, made at the first direct-socket
-    // sign-in: the network is loaded when first needed, after the window is
-    // shown. Raises a LinkError when it cannot be loaded.
+    // sign-in, so the sign-in view does without it.
     RobotSocket &directSocket();
-    WebRtcServerTransport *webRtcServer;               // the WebRTC companion's connections
-    std::unique_ptr<CompanionLineServer> IdTCPServer1; // the cloud companion's lines
+    // Whether a newer controller or robot application is published: the
+    // start-up check and the About page's.
+    UpdateCheck &updateCheck() { return *updates; }
+    // The name server, the WebRTC companion's server and the cloud
+    // companion's, for what they tell.
+    const NameServer &nameServer() const { return *IdHTTP1; }
+    const WebRtcServerTransport &webRtcCompanionServer() const { return *webRtcServer; }
+    const CompanionLineServer &cloudCompanionServer() const { return *IdTCPServer1; }
 
     // Shows a box and returns the operator's answer; the window puts itself
     // in as the boxes' owner. Without one the boxes have none. Every box of
     // the controller's window goes through showBox, where plain notices that
     // repeat are folded (RepeatedNotices).
-    std::function<int(const BoxRequest &)> boxOwner;
+    void setBoxOwner(std::function<int(const BoxRequest &)> owner) { boxOwner = std::move(owner); }
     int showBox(const BoxRequest &request);
     // A plain box with only the text and OK.
     void showMessage(const QString &text);
@@ -102,7 +138,7 @@ public:
     void processIncomingData(const QString &text);
 
     // --- status line and log (link/RobotLink.cpp) ---
-    void statusBarDisplay(const QString &text, bool timer) { statusLine.statusBarDisplay(text, timer); }
+    void statusBarDisplay(const QString &text, bool timer) { status.statusBarDisplay(text, timer); }
     void writelogfile(const QString &text);
     QString logFilePath() const { return logFile; }
 
@@ -228,6 +264,31 @@ private:
     void driveAlert(const QString &text);
     void showLinkAnswering();
 
+    friend struct LinkFixtureAccess; // what tests set up that no message reaches
+
+    const Platform platform;
+    const QString applicationFolder;
+    RobotList &robots;
+    const ControllerSettings &settings;
+
+    StatusLine status;
+    QString signInUser;
+    QString signInPassword;
+    WheelDemands wheelDemands;
+
+    QTimer *Timer1;
+    QTimer *Timer3;
+    QTimer *commandTimeOutTimer;
+    QTimer *socketConnectTimer;
+
+    std::unique_ptr<NameServer> IdHTTP1;
+    WebRtcServerTransport *webRtcServer;               // the WebRTC companion's connections
+    std::unique_ptr<CompanionLineServer> IdTCPServer1; // the cloud companion's lines
+    std::function<int(const BoxRequest &)> boxOwner;
+
+    NetworkServices &network;
+    LinkState linkState;
+    std::unique_ptr<UpdateCheck> updates;
     QString logFile;
     RepeatedNotices repeatedNotices;
     StartedProgram webRtcCompanion;

@@ -56,7 +56,7 @@ void RobotLink::proximityReport(const QString &text)
 {
     LinkState &s = linkState;
     for (int sensor = 0; sensor < int(s.sensorReadings.size()); ++sensor)
-        s.sensorReadings[size_t(sensor)] = proximityReading(text, sensor);
+        s.sensorReadings[size_t(sensor)] = proximityBar(proximityReading(text, sensor), BarColour::White).reading;
     if (cliffAhead(s.sensorReadings[0]))
         statusBarDisplay(QStringLiteral("Cliff ahead, cannot go forward"), true);
     emit proximityReported();
@@ -102,7 +102,7 @@ void RobotLink::wirelessReport(const QString &text)
 void RobotLink::networkScan(const QString &text)
 {
     linkState.networkScanText = QString(text).replace(u' ', u'~');
-    statusLine.setText(QString());
+    status.setText(QString());
     emit networksReported();
 }
 

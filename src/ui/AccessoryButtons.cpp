@@ -25,7 +25,7 @@ void TForm2::CharginButtonClick()
 
 void TForm2::showAccessories()
 {
-    const LinkState &s = link.linkState;
+    const LinkState &s = link.state();
     static const QColor headlightColours[] = {Qt::black, Qt::white, Qt::blue, Qt::red};
     setButtonLook(headLightButton, headlightColours[s.headlightLevel], s.headlightLevel != 0);
     setButtonLook(laserButton, s.laserOn ? Qt::red : Qt::black, s.laserOn);

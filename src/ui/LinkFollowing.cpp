@@ -19,11 +19,11 @@
 
 void TForm2::followLink()
 {
-    link.boxOwner = [this](const BoxRequest &request) {
+    link.setBoxOwner([this](const BoxRequest &request) {
         padPointerLost(); // the box takes the pointer from a held drag
         return int(platform.boxes->show(this, request));
-    };
-    connect(&link.statusLine, &StatusLine::changed, statusBarLabel, &QLabel::setText);
+    });
+    connect(&link.statusLine(), &StatusLine::changed, statusBarLabel, &QLabel::setText);
     connect(&link, &RobotLink::signInReady, this, [this] {
         SignIn->setText(QStringLiteral("Sign In"));
         SignIn->setEnabled(true);
@@ -122,11 +122,10 @@ void TForm2::showProximity()
 
 void TForm2::showProximityBar(QFrame *bar, int sensor, int left)
 {
-    int &reading = link.linkState.sensorReadings[size_t(sensor)];
     const QColor was = bar->palette().color(QPalette::Window);
-    const ProximityBar shown = proximityBar(reading, was == QColor(Qt::red) ? BarColour::Red : BarColour::White);
-    reading = shown.reading;
-    if (reading >= 0) {
+    const ProximityBar shown = proximityBar(link.state().sensorReadings[size_t(sensor)],
+                                            was == QColor(Qt::red) ? BarColour::Red : BarColour::White);
+    if (shown.reading >= 0) {
         const QColor colour = shown.colour == BarColour::Red ? Qt::red : Qt::white;
         if (colour != was) {
             QPalette palette = bar->palette();

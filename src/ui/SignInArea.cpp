@@ -12,7 +12,7 @@
 void TForm2::SignInClick()
 {
     link.statusBarDisplay(QStringLiteral("Logging on to the robot..."), false);
-    link.linkState.autoFallback = false;
+    link.cancelAutoFallback();
     if (ListBox1->count() == 0) {
         showBox(errorBox(QStringLiteral("Add a QuorvelBot to the QuorvelBot contact list before signing in")));
         return;

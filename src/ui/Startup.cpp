@@ -45,7 +45,7 @@ std::optional<int> TForm2::FormCreate()
     CheckBox1->setPalette(white);
     CheckBox1->setBackgroundRole(QPalette::Window); // a button's own is its face colour
     CheckBox1->setAutoFillBackground(true);
-    link.linkState = LinkState();
+    link.resetState();
     setWindowTitle(QStringLiteral("QuorvelBot Vindra"));
     if (!Importsettings())
         return 1;
@@ -76,7 +76,7 @@ void TForm2::LoginTimerTimer()
     LoginTimer->stop();
     // Read before the update check, which may wait for the server: a cloud
     // sign-in meanwhile needs it.
-    link.linkState.pythonPath = platform.shell->pythonInterpreter();
+    link.setPythonInterpreter(platform.shell->pythonInterpreter());
     // The check runs in the background, the window usable meanwhile. (No
     // notice about the screen's density: the toolkit scales the whole window.)
     if (settings.checkForUpdates)

@@ -30,14 +30,14 @@ QTimer *windowTimer(QObject *owner, int interval)
 
 } // namespace
 
-TForm2::TForm2(const Platform &platform, QWidget *parent)
+TForm2::TForm2(const Platform &platform, NetworkServices &network, QWidget *parent)
     : QMainWindow(parent),
       platform(platform),
       applicationFolder(::applicationFolder()),
       robots(applicationFolder),
       settings(settingsStore.settings),
       contactList(robots.contactList),
-      link(platform, robots, settingsStore.settings),
+      link(platform, network, robots, settingsStore.settings),
       mTimer(windowTimer(this, 2500)),
       userTimer(windowTimer(this, 500)),
       LoginTimer(windowTimer(this, 500))
@@ -203,7 +203,7 @@ void TForm2::windowOpensOverDriving()
     padPointerLost();
     // a stick held as the window opens lets go as well; it is not followed
     // again until the window has gone (JoyStickMove)
-    if (link.leftWheelDemand != 0 || link.rightWheelDemand != 0) {
+    if (link.leftWheelDemand() != 0 || link.rightWheelDemand() != 0) {
         letGoOfPad();
         link.sendStops(QStringLiteral("Send Error mouse up"));
     }

@@ -45,7 +45,7 @@ class TForm2 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(const Platform &platform, QWidget *parent = nullptr);
+    TForm2(const Platform &platform, NetworkServices &network, QWidget *parent = nullptr);
     ~TForm2() override;
 
     // --- the services of the operating system ---

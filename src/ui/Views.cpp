@@ -31,7 +31,7 @@ void TForm2::enableDriveView()
 {
     if (driveViewShown)
         return;
-    const LinkState &s = link.linkState;
+    const LinkState &s = link.state();
     const bool tableTop = s.robotModel.startsWith(u'T');
     letGoOfPad(); // a session starts with the wheels still
     setOuterSize(tableTop ? 390 : 620, 230);
@@ -40,7 +40,7 @@ void TForm2::enableDriveView()
     Image3->move(Image3->x(), 10);
     Image1->setEnabled(true);
 
-    link.statusLine.setText(QStringLiteral("Ready"));
+    link.setStatusText(QStringLiteral("Ready"));
     // "Remember Me" too, below the window, lest a key reach it unseen
     for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
                                                        helpButton, CheckBox1})

@@ -5,6 +5,7 @@
 #include "TrackingShell.h"
 
 #include "link/platform/Pause.h"
+#include "net/QtNetworkServices.h"
 #include "ui/contacts/TOKRightDlg1.h"
 #include "ui/TForm2.h"
 
@@ -45,8 +46,8 @@ struct Fetch {
         Platform platform = fake.platform();
         platform.shell = &shell;
         platform.pause = &pause;
-        form = std::make_unique<TForm2>(platform);
-        form->link.linkState.pythonPath = Python;
+        form = std::make_unique<TForm2>(platform, network);
+        form->link.setPythonInterpreter(Python);
         form->loadQuorvelbot();
     }
     ~Fetch()
@@ -94,6 +95,7 @@ struct Fetch {
     ThreadPause pause; // the companion needs the time the wizard gives it
     QTemporaryDir home;
     FakePlatform fake;
+    QtNetworkServices network;
     std::unique_ptr<TForm2> form;
 };
 

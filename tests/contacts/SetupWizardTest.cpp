@@ -45,7 +45,7 @@ struct Setup {
             platform.skype = skype;
         if (pause)
             platform.pause = pause;
-        form = std::make_unique<TForm2>(platform);
+        form = std::make_unique<TForm2>(platform, network);
         paths = std::make_unique<RecordingPaths>(form->link);
         form->loadQuorvelbot();
     }
@@ -117,6 +117,7 @@ struct Setup {
 
     QTemporaryDir home;
     FakePlatform fake;
+    QtNetworkServices network;
     std::unique_ptr<TForm2> form;
     std::unique_ptr<RecordingPaths> paths;
 };
@@ -489,10 +490,10 @@ private slots:
     {
         Setup s;
         s.form->padDragging = true;
-        s.form->link.leftWheelDemand = s.form->link.rightWheelDemand = 60;
+        s.form->link.setWheelDemands(60, 60);
         s.form->addBotNameClick();
-        QCOMPARE(s.form->link.leftWheelDemand, 0.0f);
-        QCOMPARE(s.form->link.rightWheelDemand, 0.0f);
+        QCOMPARE(s.form->link.leftWheelDemand(), 0.0f);
+        QCOMPARE(s.form->link.rightWheelDemand(), 0.0f);
         QVERIFY(!s.form->padDragging);
     }
 
@@ -556,7 +557,7 @@ private slots:
                               "pause 1500 repainting"} +
                   (reply.startsWith(QLatin1String("MAYBE")) ? QStringList() : QStringList{"end 1002"})));
         QCOMPARE(s.paths->cloud->written,
-                 QStringList{cloudFrame(s.form->link.linkState.cloudSessionId, QStringLiteral("GETKEY,ann,pw"))});
+                 QStringList{cloudFrame(s.form->link.state().cloudSessionId, QStringLiteral("GETKEY,ann,pw"))});
         QVERIFY(!s.wizard().validityTimer->isActive());
         QCOMPARE(s.boxTexts(), boxes);
         QCOMPARE(s.wizard().credentialsValidated, validated);

@@ -24,9 +24,9 @@ struct Driving {
         f.selectRobot();
         f.form->driveViewShown = true;
         f.form->disableDriveView();
-        f.form->link.linkState.panPresent = true;
+        writableState(f.form->link).panPresent = true;
         f.form->enableDriveView();
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     }
@@ -61,9 +61,9 @@ private slots:
 
         QTest::mouseMove(pad, QPoint(165, 40));
         QCOMPARE(d.form().Image4->pos(), QPoint(159, 34));
-        d.form().link.linkState.maxSpeed = 84;
+        d.form().link.setMaxSpeed(84);
         d.form().link.driveTick();
-        d.form().link.linkState.maxSpeed = 100;
+        d.form().link.setMaxSpeed(100);
         d.form().link.driveTick();
         QCOMPARE(d.take(), (QStringList{"L152R131", "L163R137"}));
 
@@ -90,7 +90,7 @@ private slots:
         QTest::mouseRelease(pad, Qt::RightButton, {}, QPoint(200, 10));
         d.form().link.driveTick();
         QVERIFY(d.take().isEmpty());
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
     }
 
     void stopsThatFailAreLogged()
@@ -260,7 +260,7 @@ private slots:
     {
         Driving d;
         d.form().cameraMemories[0] = {5, 10};
-        d.form().link.linkState.headlightsPresent = true;
+        writableState(d.form().link).headlightsPresent = true;
         d.form().headLightButton->setEnabled(true);
         QFETCH(QString, keys);
         for (const QChar key : keys)
@@ -370,8 +370,8 @@ private slots:
         else
             d.form().link.processIncomingData(end);
         QVERIFY(!d.form().padDragging);
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
-        QCOMPARE(d.form().link.rightWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.form().link.rightWheelDemand(), 0.0f);
         // the release's stops leave first, while the path is still up
         const QStringList sent = d.take();
         QCOMPARE(sent.mid(0, 3), threeStops);
@@ -379,7 +379,7 @@ private slots:
             QVERIFY2(!command.startsWith(u'L') || command == "L000R000", qPrintable(command));
 
         d.form().disableDriveView();
-        d.form().link.linkState.activePath = ControlPath::WebRTC;
+        writableState(d.form().link).activePath = ControlPath::WebRTC;
         d.form().enableDriveView();
         d.form().link.driveTick();
         d.form().link.driveTick();
@@ -403,8 +403,8 @@ private slots:
     {
         Driving d;
         QFETCH(int, path);
-        d.form().link.linkState.activePath = ControlPath(path);
-        d.form().link.linkState.cloudSessionId = 0xBEEF;
+        writableState(d.form().link).activePath = ControlPath(path);
+        writableState(d.form().link).cloudSessionId = 0xBEEF;
         QTest::mousePress(d.form().Image1, Qt::LeftButton, {}, QPoint(110, 80));
         QTest::mouseMove(d.form().Image1, QPoint(110, 0));
         d.form().link.driveTick();

@@ -21,10 +21,10 @@ struct StickDriving {
         f.selectRobot();
         f.form->driveViewShown = true;
         f.form->disableDriveView();
-        f.form->link.linkState.robotModel = model;
-        f.form->link.linkState.panPresent = true;
+        writableState(f.form->link).robotModel = model;
+        writableState(f.form->link).panPresent = true;
         f.form->enableDriveView();
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
     }
     TForm2 &form() { return *f.form; }
     QStringList take()
@@ -90,19 +90,19 @@ private slots:
         d.stick(0, 0); // the place at start
         QVERIFY(d.take().isEmpty());
         d.stick(0.5, -0.5);
-        const float left = d.form().link.leftWheelDemand;
-        d.form().link.leftWheelDemand = 7;
+        const float left = d.form().link.leftWheelDemand();
+        d.form().link.setWheelDemands(7, d.form().link.rightWheelDemand());
         d.stick(0.5, -0.5);
-        QCOMPARE(d.form().link.leftWheelDemand, 7.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 7.0f);
         QVERIFY(left != 7.0f);
     }
 
     void theStickIsIgnoredOutsideASession()
     {
         StickDriving d;
-        d.form().link.linkState.sessionOpen = false;
+        writableState(d.form().link).sessionOpen = false;
         d.stick(0, -1);
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
     }
 
     void aFailingStopStillLeavesTheDemandsAtRest()
@@ -111,8 +111,8 @@ private slots:
         d.stick(0, -1);
         d.f.webRtc->failing = true;
         QVERIFY_THROWS_EXCEPTION(LinkError, d.stick(0, 0.001));
-        QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
-        QCOMPARE(d.form().link.rightWheelDemand, 0.0f);
+        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.form().link.rightWheelDemand(), 0.0f);
     }
 
     void buttons_data()
@@ -128,7 +128,7 @@ private slots:
     void buttons()
     {
         StickDriving d;
-        d.form().link.linkState.headlightsPresent = true;
+        writableState(d.form().link).headlightsPresent = true;
         d.form().headLightButton->setEnabled(true);
         QFETCH(quint32, buttons);
         d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(buttons));
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(!d.form().Image5->isVisibleTo(&d.form()));
         d.f.fake.joysticks.attached << polledController();
         d.form().disableDriveView();
-        d.form().link.linkState.activePath = ControlPath::WebRTC;
+        writableState(d.form().link).activePath = ControlPath::WebRTC;
         d.form().enableDriveView();
         TJoystickDevice &stick = *d.form().JoystickDevice1;
         QVERIFY(stick.Active());

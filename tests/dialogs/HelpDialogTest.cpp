@@ -41,13 +41,13 @@ struct Home {
 struct Dialog {
     Home home;
     LinkFixture f;
-    TPagesDlg dlg{f.link};
+    TPagesDlg dlg{f.link, f.fake.platform(), applicationFolder(), f.robots};
 
     // A session with the robot of the example: table-top, head device, board serial 255.
     void startSession(const QString &model = QStringLiteral("T102053.8"))
     {
         f.selectRobot();
-        f.link.linkState.robotModel = model;
+        writableState(f.link).robotModel = model;
         f.link.processIncomingData(QStringLiteral("headType:galaxy"));
         f.link.processIncomingData(QStringLiteral("boardSerialNumber:255"));
         f.link.callAnswered();
@@ -82,12 +82,13 @@ struct DialogBesideWindow {
     RobotList robots{applicationFolder()};
     ControllerSettings settings;
     QWidget window;
-    RobotLink link{withBoxes(fake.platform(), &boxes), robots, settings};
-    TPagesDlg dlg{link, &window};
+    QtNetworkServices network;
+    RobotLink link{withBoxes(fake.platform(), &boxes), network, robots, settings};
+    TPagesDlg dlg{link, withBoxes(fake.platform(), &boxes), applicationFolder(), robots, &window};
 
     DialogBesideWindow()
     {
-        link.boxOwner = [this](const BoxRequest &request) { return int(boxes.show(&window, request)); };
+        link.setBoxOwner([this](const BoxRequest &request) { return int(boxes.show(&window, request)); });
         window.show();
         dlg.showPage(TPagesDlg::AboutPage, false);
     }
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(d.dlg.PageControl->tabText(2), QStringLiteral("Accessories"));
         QCOMPARE(d.dlg.accL->text(), QStringLiteral("Log in to a QuorvelBot to get an accessory List"));
 
-        LinkState &s = d.f.link.linkState;
+        LinkState &s = writableState(d.f.link);
         s.robotGeneration = QStringLiteral("1");
         s.laserPresent = true;
         s.multiRadioPresent = true;
@@ -411,12 +412,12 @@ private slots:
         Home home;
         FormFixture f;
         f.form->padDragging = true;
-        f.form->link.leftWheelDemand = f.form->link.rightWheelDemand = 60;
+        f.form->link.setWheelDemands(60, 60);
         f.form->About3Click();
         QVERIFY(f.form->pagesDialog().isVisible());
         QVERIFY(!f.form->padDragging);
-        QCOMPARE(f.form->link.leftWheelDemand, 0.f);
-        QCOMPARE(f.form->link.rightWheelDemand, 0.f);
+        QCOMPARE(f.form->link.leftWheelDemand(), 0.f);
+        QCOMPARE(f.form->link.rightWheelDemand(), 0.f);
     }
 
     void signInOptionsButtonOpensItsMenu()

@@ -67,14 +67,14 @@ private slots:
     void answersWithinTenSeconds()
     {
         LinkFixture f;
-        QCOMPARE(UpdateCheck(f.link).answerLimitMs(), 10000);
+        QCOMPARE(UpdateCheck(f.link, f.network).answerLimitMs(), 10000);
     }
 
     void requestCarriesTheHeaders()
     {
         MakerServer server("3.3\r\n", "3.9");
         LinkFixture f;
-        UpdateCheck check(f.link);
+        UpdateCheck check(f.link, f.network);
         Download d;
         check.GetInetFileIndy(QString::fromLatin1(ControllerPath), [&](const std::optional<QByteArray> &body) {
             d = {true, body};
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
         LinkFixture f;
-        UpdateCheck check(f.link, ShortLimitMs);
+        UpdateCheck check(f.link, f.network, ShortLimitMs);
 
         Download d;
         QElapsedTimer clock;
@@ -146,7 +146,7 @@ private slots:
     {
         MakerServer server("silent", "silent");
         LinkFixture f;
-        UpdateCheck check(f.link, ShortLimitMs);
+        UpdateCheck check(f.link, f.network, ShortLimitMs);
         check.checkforUpdates();
         QVERIFY(check.isChecking());
         int ticks = 0;
@@ -183,7 +183,7 @@ private slots:
         QFETCH(QString, text);
         MakerServer server(published, "3.9");
         LinkFixture f;
-        UpdateCheck check(f.link, ShortLimitMs);
+        UpdateCheck check(f.link, f.network, ShortLimitMs);
         check.checkforUpdates();
         waitForTheCheck(check);
         QCOMPARE(f.fake.boxes.shown.size(), text.isEmpty() ? 0 : 1);
@@ -225,9 +225,9 @@ private slots:
         QFETCH(QStringList, report);
         MakerServer server(controller, robot);
         LinkFixture f;
-        f.link.linkState.inSession = inSession;
-        f.link.linkState.robotModel = QStringLiteral("M3x4AA3.8.1");
-        UpdateCheck check(f.link, ShortLimitMs);
+        writableState(f.link).inSession = inSession;
+        writableState(f.link).robotModel = QStringLiteral("M3x4AA3.8.1");
+        UpdateCheck check(f.link, f.network, ShortLimitMs);
         QSignalSpy checking(&check, &UpdateCheck::checkingChanged);
         check.checkOnDemand();
         waitForTheCheck(check);
@@ -254,7 +254,7 @@ private slots:
     {
         MakerServer server("silent", "silent");
         LinkFixture f;
-        UpdateCheck check(f.link, ShortLimitMs);
+        UpdateCheck check(f.link, f.network, ShortLimitMs);
         check.checkOnDemand();
         check.checkOnDemand();
         waitForTheCheck(check);

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(dialog.windowType(), Qt::Tool);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Wifi Selector"));
         QCOMPARE(rowsOf(dialog), (QStringList{"*Office WLAN=90% ", "Guest=40% "}));
-        QCOMPARE(w.link().linkState.networkScanText, QStringLiteral("E:Office~WLAN,63:Guest,28"));
+        QCOMPARE(w.link().state().networkScanText, QStringLiteral("E:Office~WLAN,63:Guest,28"));
         QCOMPARE(w.form().statusBarLabel->text(), QString());
         // centred before the desktop drew its frame around it
         QVERIFY(qAbs(dialog.frameGeometry().center().x() - dialog.screen()->geometry().center().x()) <= 3);
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QStringList, sent);
         QCOMPARE(w.take(), sent);
         QTEST(dialog.isVisible(), "open");
-        QCOMPARE(w.link().linkState.wifiSwitchPending, !sent.isEmpty());
+        QCOMPARE(w.link().state().wifiSwitchPending, !sent.isEmpty());
         QCOMPARE(w.form().wifipanel->isVisible(), sent.isEmpty());
         if (dialog.isVisible() && chosen >= 0)
             QVERIFY(dialog.radioButtons[chosen]->isChecked()); // the same choice
@@ -163,11 +163,11 @@ private slots:
         QTest::mouseClick(w.dialog().OKBtn, Qt::LeftButton);
         w.robotSays(QStringLiteral("WGuest:40"));
         QVERIFY(!w.form().wifipanel->isVisible());
-        QCOMPARE(w.link().linkState.currentNetwork, QStringLiteral("Office WLAN"));
+        QCOMPARE(w.link().state().currentNetwork, QStringLiteral("Office WLAN"));
 
         w.robotSays(QStringLiteral("ACKWIFI"));
         QCOMPARE(w.form().statusBarLabel->text(), QStringLiteral("QuorvelBot now connected to Guest"));
-        QVERIFY(!w.link().linkState.wifiSwitchPending);
+        QVERIFY(!w.link().state().wifiSwitchPending);
         w.robotSays(QStringLiteral("WGuest:40"));
         QVERIFY(w.form().wifipanel->isVisible());
         QCOMPARE(w.form().wifipanel->toolTip(), QStringLiteral("Connected to Guest (40%)"));
@@ -181,13 +181,13 @@ private slots:
         w.dialog().radioButtons[1]->setChecked(true);
         w.f.fake.boxes.answers = {BoxAnswer::Yes};
         QTest::mouseClick(w.dialog().OKBtn, Qt::LeftButton);
-        QVERIFY(w.link().linkState.wifiSwitchPending);
+        QVERIFY(w.link().state().wifiSwitchPending);
         w.robotSays(QStringLiteral("Z"));
         QVERIFY(!w.form().driveViewShown);
-        QVERIFY(!w.link().linkState.wifiSwitchPending);
+        QVERIFY(!w.link().state().wifiSwitchPending);
 
-        w.link().linkState.activePath = ControlPath::WebRTC;
-        w.link().linkState.loginRequested = true;
+        writableState(w.link()).activePath = ControlPath::WebRTC;
+        writableState(w.link()).loginRequested = true;
         w.robotSays(QStringLiteral("AUTH:1:80:x:M3"));
         QVERIFY(w.form().driveViewShown);
         w.robotSays(QStringLiteral("WGuest:40"));

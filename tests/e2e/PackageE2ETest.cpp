@@ -134,8 +134,10 @@ private slots:
 
         const QString program = root + QStringLiteral("/usr/bin/quorvelbot-controller");
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/lib/quorvelbot-vindra/kill8817")));
-        // the network's module, beside the program that loads it
-        QVERIFY(QFile::exists(root + QStringLiteral("/usr/lib/quorvelbot-vindra/libquorvelbot-network.so")));
+        // the network's libraries are linked in: no module of its own to find
+        const QString linked = run(QStringLiteral("ldd"), {program}).output;
+        QVERIFY2(linked.contains(QLatin1String("libQt6Network")), qPrintable(linked));
+        QVERIFY2(linked.contains(QLatin1String("libQt6WebSockets")), qPrintable(linked));
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/share/applications/quorvelbot-vindra.desktop")));
         QVERIFY(QFile::exists(root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/quorvelbot-vindra.svg")));
         QCOMPARE(run(program, {QStringLiteral("--version")}).output, QStringLiteral("quorvelbot-controller 3.2\n"));

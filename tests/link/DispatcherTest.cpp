@@ -20,11 +20,11 @@ void signingIn(LinkFixture &f, const QString &peer = QStringLiteral("Other"),
                const QString &memories = QStringLiteral("45:45:45:45:45:45"))
 {
     f.selectRobot(peer, memories);
-    f.link.linkState.activePath = ControlPath::DirectSocket;
-    f.link.linkState.loginRequested = true;
-    f.link.linkState.pathAttempt = 0;
+    writableState(f.link).activePath = ControlPath::DirectSocket;
+    writableState(f.link).loginRequested = true;
+    writableState(f.link).pathAttempt = 0;
     f.settings.accelSetting = 7;
-    f.link.Timer3->start(6000);
+    LinkFixtureAccess::Timer3(f.link).start(6000);
 }
 
 QStringList keyGroup(std::initializer_list<const char *> keys)
@@ -66,13 +66,13 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        f.link.linkState.laserPresent = true;
-        f.link.linkState.headlightLevel = 2;
+        writableState(f.link).laserPresent = true;
+        writableState(f.link).headlightLevel = 2;
         QSignalSpy started(&f.link, &RobotLink::sessionStarting);
         QFETCH(QString, answer);
         f.link.processIncomingData(answer);
 
-        const LinkState &s = f.link.linkState;
+        const LinkState &s = f.link.state();
         QTEST(s.isAdmin, "isAdmin");
         QTEST(s.maxSpeed, "maxSpeed");
         QTEST(s.robotModel, "model");
@@ -89,23 +89,23 @@ private slots:
         QVERIFY(s.sessionOpen);
         QVERIFY(s.inSession);
         QCOMPARE(started.count(), 1); // the drive view opens
-        QVERIFY(!f.link.Timer3->isActive());
-        QVERIFY(f.link.commandTimeOutTimer->isActive());
+        QVERIFY(!f.link.signInWatchdog().isActive());
+        QVERIFY(f.link.commandTimeOut().isActive());
         QCOMPARE(f.socket->written.size(), 1);
         QVERIFY(f.socket->written[0].endsWith(":XE070000"));
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logged in via Direct Socket"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Logged in via Direct Socket"));
     }
 
     void loginAnswerNeedsAPendingLogin()
     {
         LinkFixture f;
         signingIn(f);
-        f.link.linkState.loginRequested = false;
+        writableState(f.link).loginRequested = false;
         f.link.processIncomingData(QStringLiteral("AUTH:1:80:TRUE:T2"));
-        QVERIFY(!f.link.linkState.isAdmin);
-        QCOMPARE(f.link.linkState.maxSpeed, 100);
-        QVERIFY(!f.link.linkState.sessionOpen);
-        QVERIFY(f.link.Timer3->isActive());
+        QVERIFY(!f.link.state().isAdmin);
+        QCOMPARE(f.link.state().maxSpeed, 100);
+        QVERIFY(!f.link.state().sessionOpen);
+        QVERIFY(f.link.signInWatchdog().isActive());
         QVERIFY(f.sent().isEmpty());
     }
 
@@ -132,12 +132,12 @@ private slots:
         QSignalSpy started(&f.link, &RobotLink::sessionStarting);
         QFETCH(QString, answer);
         QVERIFY_THROWS_EXCEPTION(LinkError, f.link.processIncomingData(answer));
-        QVERIFY(f.link.linkState.isAdmin);
-        QTEST(f.link.linkState.maxSpeed, "maxSpeed");
-        QTEST(f.link.Timer3->isActive(), "watchdogRunning");
-        QTEST(f.link.linkState.robotModel, "model");
-        QTEST(f.link.linkState.accessoryFlagsKnown, "flagsKnown");
-        QVERIFY(!f.link.linkState.sessionOpen);
+        QVERIFY(f.link.state().isAdmin);
+        QTEST(f.link.state().maxSpeed, "maxSpeed");
+        QTEST(f.link.signInWatchdog().isActive(), "watchdogRunning");
+        QTEST(f.link.state().robotModel, "model");
+        QTEST(f.link.state().accessoryFlagsKnown, "flagsKnown");
+        QVERIFY(!f.link.state().sessionOpen);
         QCOMPARE(started.count(), 0);
         QVERIFY(f.sent().isEmpty());
     }
@@ -159,7 +159,7 @@ private slots:
         }
         QCOMPARE(f.fake.journal, expected);
         QVERIFY(f.fake.boxes.shown.isEmpty());
-        QVERIFY(f.link.linkState.sessionOpen);
+        QVERIFY(f.link.state().sessionOpen);
     }
 
     void callAlreadyUp_data()
@@ -181,10 +181,10 @@ private slots:
         QFETCH(QString, partner);
         QFETCH(bool, sessionOpen);
         f.fake.skype.calls = {{status, partner}};
-        f.link.linkState.sessionOpen = sessionOpen;
+        writableState(f.link).sessionOpen = sessionOpen;
         f.link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         QTEST(f.fake.journal.contains(QStringLiteral("skype focus")), "placed");
-        QVERIFY(f.link.linkState.sessionOpen);
+        QVERIFY(f.link.state().sessionOpen);
     }
 
     void callProblems_data()
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(f.fake.boxes.shown.size(), 1);
         QVERIFY(f.fake.boxes.shown[0].text.startsWith("Cannot place a call because of a problem in place call\r\n"));
         QCOMPARE(f.fake.boxes.shown[0].icon, BoxIcon::None);
-        QVERIFY(f.link.linkState.sessionOpen); // the login goes on
+        QVERIFY(f.link.state().sessionOpen); // the login goes on
     }
 
     void clientIsCreatedOnceAndNotForOther()
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(f.fake.journal.isEmpty());
         for (int i = 0; i < 2; ++i) {
             signingIn(f, QStringLiteral("lab-head"));
-            f.link.linkState.sessionOpen = false;
+            writableState(f.link).sessionOpen = false;
             f.link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         }
         QCOMPARE(f.fake.skype.created, 1);
@@ -246,17 +246,17 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        f.link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QSignalSpy signInOffered(&f.link, &RobotLink::signInReady);
         QFETCH(QString, message);
         f.link.processIncomingData(message);
 
         // every refusal ends in the session restart
-        const LinkState &s = f.link.linkState;
+        const LinkState &s = f.link.state();
         QVERIFY(!s.loginRequested && !s.sessionOpen && !s.pathSocket());
         QVERIFY(signInOffered.count() >= 1);
-        QTEST(f.link.statusLine.text(), "status");
-        QTEST(f.link.Timer3->isActive(), "watchdogRunning");
+        QTEST(f.link.statusLine().text(), "status");
+        QTEST(f.link.signInWatchdog().isActive(), "watchdogRunning");
         QFETCH(QString, boxText);
         if (boxText.isEmpty()) {
             QVERIFY(f.fake.boxes.shown.isEmpty());
@@ -279,10 +279,10 @@ private slots:
         f.link.processIncomingData(QStringLiteral("Z"));
         QVERIFY(f.socket->written.last().endsWith(":Z"));
         QCOMPARE(f.fake.journal, QStringList{"pause 500"});
-        QVERIFY(!f.link.linkState.pathSocket() && !f.link.linkState.inSession);
+        QVERIFY(!f.link.state().pathSocket() && !f.link.state().inSession);
         QCOMPARE(ended.count(), 1); // the sign-in view comes back
-        QVERIFY(!f.link.commandTimeOutTimer->isActive() && !f.link.Timer1->isActive());
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Ready"));
+        QVERIFY(!f.link.commandTimeOut().isActive() && !f.link.linkTick().isActive());
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Ready"));
     }
 
     void sessionEndHangsUpTheCall()
@@ -318,32 +318,31 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        f.link.userName = QStringLiteral("pilot");
-        f.link.password = QStringLiteral("secret");
-        f.link.linkState.loginType = 1;
+        LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), QStringLiteral("secret"));
+        writableState(f.link).loginType = 1;
         QFETCH(bool, loginRequested);
         QFETCH(bool, sessionOpen);
         QFETCH(int, earlierResends);
-        f.link.linkState.loginRequested = loginRequested;
-        f.link.linkState.sessionOpen = sessionOpen;
-        f.link.linkState.loginResendCount = earlierResends;
+        writableState(f.link).loginRequested = loginRequested;
+        writableState(f.link).sessionOpen = sessionOpen;
+        writableState(f.link).loginResendCount = earlierResends;
         QFETCH(QString, announcement);
         f.link.processIncomingData(announcement);
 
         QFETCH(bool, resent);
         if (!resent) {
             QVERIFY(f.sent().isEmpty());
-            QCOMPARE(f.link.linkState.loginResendCount, earlierResends);
+            QCOMPARE(f.link.state().loginResendCount, earlierResends);
             return;
         }
         QCOMPARE(f.socket->written.size(), 2);
         QVERIFY(f.socket->written[0].endsWith(":Z"));
         QVERIFY(f.socket->written[1].endsWith(":Upilot:secret:3.2:0:0"));
         QCOMPARE(f.fake.journal, QStringList{"pause 500"});
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Resending ..."));
-        QVERIFY(f.link.Timer3->isActive());
-        QCOMPARE(f.link.Timer3->interval(), 6000);
-        QCOMPARE(f.link.linkState.loginResendCount, earlierResends + 1);
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Resending ..."));
+        QVERIFY(f.link.signInWatchdog().isActive());
+        QCOMPARE(f.link.signInWatchdog().interval(), 6000);
+        QCOMPARE(f.link.state().loginResendCount, earlierResends + 1);
     }
 
     void resendsAreSpacedAndLimited()
@@ -353,31 +352,31 @@ private slots:
         f.fake.clock.now = 1393675200045;
         const auto announce = [&] { f.link.processIncomingData(QStringLiteral("boardSerialNumber:A1")); };
         announce();
-        QCOMPARE(f.link.linkState.lastResendStamp, QStringLiteral("1393675200045"));
+        QCOMPARE(f.link.state().lastResendStamp, QStringLiteral("1393675200045"));
         f.fake.clock.now += 100;
         announce(); // within 100 ms of the last: not again
-        QCOMPARE(f.link.linkState.loginResendCount, 1);
+        QCOMPARE(f.link.state().loginResendCount, 1);
         f.fake.clock.now += 1;
         announce();
         f.fake.clock.now += 1000;
         announce();
         f.fake.clock.now += 1000;
         announce(); // three in the life of the process
-        QCOMPARE(f.link.linkState.loginResendCount, 3);
+        QCOMPARE(f.link.state().loginResendCount, 3);
         QCOMPARE(f.socket->written.size(), 6);
-        QCOMPARE(f.link.linkState.boardSerialNumber, QStringLiteral("A1"));
+        QCOMPARE(f.link.state().boardSerialNumber, QStringLiteral("A1"));
     }
 
     void resendOnWebRtcSendsNoGoodbye()
     {
         LinkFixture f;
         signingIn(f);
-        f.link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.link).activePath = ControlPath::WebRTC;
         f.link.processIncomingData(QStringLiteral("wifiNo:3"));
         QCOMPARE(f.webRtc->written.size(), 1);
         QVERIFY(f.webRtc->written[0].startsWith(u'U'));
         QVERIFY(f.fake.journal.isEmpty());
-        QCOMPARE(f.link.linkState.wifiRadioCount, 3);
+        QCOMPARE(f.link.state().wifiRadioCount, 3);
     }
 
 
@@ -405,11 +404,11 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        f.link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QFETCH(QString, message);
         f.link.processIncomingData(message);
-        QTEST(f.link.statusLine.text(), "status");
-        QTEST(f.link.commandTimeOutTimer->isActive(), "timeOutRunning");
+        QTEST(f.link.statusLine().text(), "status");
+        QTEST(f.link.commandTimeOut().isActive(), "timeOutRunning");
         QFETCH(QString, boxText);
         QCOMPARE(f.fake.boxes.shown.size(), boxText.isEmpty() ? 0 : 1);
         if (!boxText.isEmpty()) {
@@ -417,9 +416,9 @@ private slots:
             QCOMPARE(f.fake.boxes.shown[0].icon, BoxIcon::Warning);
         }
         if (message.startsWith(u'#'))
-            QCOMPARE(f.link.linkState.userListText, message);
+            QCOMPARE(f.link.state().userListText, message);
         if (message.startsWith(QLatin1String("AdminChannel")))
-            QCOMPARE(f.link.linkState.adminChannelReply, QStringLiteral("VALID,a,b,c"));
+            QCOMPARE(f.link.state().adminChannelReply, QStringLiteral("VALID,a,b,c"));
         QVERIFY(f.sent().isEmpty());
     }
 
@@ -454,31 +453,30 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        f.link.linkState.activePath = ControlPath::CloudService;
-        f.link.linkState.loginRequested = true;
-        f.link.linkState.cloudSessionId = 0x12345;
-        f.link.linkState.loginType = 1;
-        f.link.userName = QStringLiteral("pilot");
-        f.link.password = QStringLiteral("secret");
-        f.link.Timer3->setInterval(10000);
-        f.link.commandTimeOutTimer->start();
+        writableState(f.link).activePath = ControlPath::CloudService;
+        writableState(f.link).loginRequested = true;
+        writableState(f.link).cloudSessionId = 0x12345;
+        writableState(f.link).loginType = 1;
+        LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), QStringLiteral("secret"));
+        LinkFixtureAccess::Timer3(f.link).setInterval(10000);
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         f.link.processIncomingData(QStringLiteral("CONNSUC"));
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Looking for Lab bench via QCS"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Looking for Lab bench via QCS"));
         QCOMPARE(f.cloud->written, QStringList{"12345:Upilot:secret:3.2:0:0"});
-        QVERIFY(f.link.Timer3->isActive());
-        QVERIFY(!f.link.commandTimeOutTimer->isActive());
+        QVERIFY(f.link.signInWatchdog().isActive());
+        QVERIFY(!f.link.commandTimeOut().isActive());
     }
 
     void everyMessageRestartsARunningTimeOut()
     {
         LinkFixture f;
         f.link.processIncomingData(QStringLiteral("unknown"));
-        QVERIFY(!f.link.commandTimeOutTimer->isActive()); // a stopped one stays stopped
-        f.link.commandTimeOutTimer->start();
+        QVERIFY(!f.link.commandTimeOut().isActive()); // a stopped one stays stopped
+        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QTest::qWait(40);
-        const int before = f.link.commandTimeOutTimer->remainingTime();
+        const int before = f.link.commandTimeOut().remainingTime();
         f.link.processIncomingData(QStringLiteral("ZZ"));
-        QVERIFY(f.link.commandTimeOutTimer->remainingTime() > before);
+        QVERIFY(f.link.commandTimeOut().remainingTime() > before);
     }
 
     void robotFacts_data()
@@ -496,15 +494,15 @@ private slots:
         LinkFixture f;
         QFETCH(QString, message);
         f.link.processIncomingData(message);
-        QTEST(f.link.linkState.headType, "headType");
-        QTEST(f.link.linkState.robotSerialNumber, "robotSerial");
+        QTEST(f.link.state().headType, "headType");
+        QTEST(f.link.state().robotSerialNumber, "robotSerial");
     }
 
     void wifiRadioCountMustBeANumber()
     {
         LinkFixture f;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.link.processIncomingData(QStringLiteral("wifiNo:two")));
-        QCOMPARE(f.link.linkState.wifiRadioCount, 0);
+        QCOMPARE(f.link.state().wifiRadioCount, 0);
     }
 
     void driveAlertsAndWifiAck_data()
@@ -522,13 +520,13 @@ private slots:
     void driveAlertsAndWifiAck()
     {
         LinkFixture f;
-        f.link.linkState.requestedNetwork = QStringLiteral("Office");
-        f.link.linkState.wifiSwitchPending = true;
+        writableState(f.link).requestedNetwork = QStringLiteral("Office");
+        writableState(f.link).wifiSwitchPending = true;
         QFETCH(QString, message);
         f.link.processIncomingData(message);
-        QTEST(f.link.statusLine.text(), "status");
-        QCOMPARE(f.link.statusLine.statusBarTimer->isActive(), !f.link.statusLine.text().isEmpty());
-        QCOMPARE(f.link.linkState.wifiSwitchPending, message != QLatin1String("ACKWIFI"));
+        QTEST(f.link.statusLine().text(), "status");
+        QCOMPARE(f.link.statusLine().statusBarTimer->isActive(), !f.link.statusLine().text().isEmpty());
+        QCOMPARE(f.link.state().wifiSwitchPending, message != QLatin1String("ACKWIFI"));
     }
 };
 

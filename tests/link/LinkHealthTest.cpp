@@ -20,10 +20,10 @@ private slots:
     void pingEveryFiveSeconds()
     {
         FormFixture f;
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
-        f.form->link.linkState.lastPingTime = 1393675195045;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        writableState(f.form->link).lastPingTime = 1393675195045;
         QFETCH(int, sinceLastPing);
-        f.fake.clock.now = f.form->link.linkState.lastPingTime + sinceLastPing;
+        f.fake.clock.now = f.form->link.state().lastPingTime + sinceLastPing;
         f.form->link.Timer1Timer();
         QFETCH(bool, pinged);
         if (!pinged) {
@@ -32,9 +32,9 @@ private slots:
         }
         const QString stamp = QString::number(f.fake.clock.now);
         QCOMPARE(f.webRtc->written, QStringList{"PING:" + stamp});
-        QCOMPARE(f.form->link.linkState.lastPingStamp, stamp);
-        QCOMPARE(f.form->link.linkState.lastPingTime, f.fake.clock.now);
-        QCOMPARE(f.form->link.linkState.FStartTime, f.fake.clock.now);
+        QCOMPARE(f.form->link.state().lastPingStamp, stamp);
+        QCOMPARE(f.form->link.state().lastPingTime, f.fake.clock.now);
+        QCOMPARE(f.form->link.state().FStartTime, f.fake.clock.now);
     }
 
     void echoes_data()
@@ -49,8 +49,8 @@ private slots:
     void echoes()
     {
         FormFixture f;
-        f.form->link.linkState.lastPingStamp = QStringLiteral("1393675200045");
-        f.form->link.linkState.FStartTime = 1393675200045;
+        writableState(f.form->link).lastPingStamp = QStringLiteral("1393675200045");
+        writableState(f.form->link).FStartTime = 1393675200045;
         f.fake.clock.now = 1393675200198;
         QFETCH(QString, echo);
         f.form->link.processIncomingData(echo);
@@ -68,7 +68,7 @@ private slots:
     void bareEchoShowsSecondsWithinTheMinute()
     {
         FormFixture f;
-        f.form->link.linkState.FStartTime = 1000;
+        writableState(f.form->link).FStartTime = 1000;
         f.fake.clock.now = 2200;
         f.form->link.processIncomingData(QStringLiteral("PING"));
         QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("01.200s"));
@@ -77,10 +77,10 @@ private slots:
     void aFailedPingEndsTheTick()
     {
         FormFixture f;
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.webRtc->failing = true;
         f.fake.clock.now = 10000;
-        f.form->link.leftWheelDemand = f.form->link.rightWheelDemand = 99;
+        f.form->link.setWheelDemands(99, 99);
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.Timer1Timer());
         f.webRtc->failing = false;
         QVERIFY(f.webRtc->written.isEmpty()); // no drive command in that tick
@@ -91,9 +91,9 @@ private slots:
     void unansweredPingsShowTheSilenceInRed()
     {
         FormFixture f;
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.fake.clock.now = 1393675200045;
-        f.form->link.linkState.lastPingTime = f.fake.clock.now - 5000;
+        writableState(f.form->link).lastPingTime = f.fake.clock.now - 5000;
         f.form->link.Timer1Timer(); // first ping
         const QString normal = f.form->connectionDelayLabel->text();
         f.fake.clock.now += 2000;
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("7 s"));
         QCOMPARE(f.form->connectionDelayLabel->toolTip(), QStringLiteral("No answer from the robot for 7 s"));
 
-        f.form->link.processIncomingData(QStringLiteral("PING:") + f.form->link.linkState.lastPingStamp);
+        f.form->link.processIncomingData(QStringLiteral("PING:") + f.form->link.state().lastPingStamp);
         QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("2.25 s"));
         QVERIFY(f.form->connectionDelayLabel->palette().color(QPalette::WindowText) != red);
         QCOMPARE(f.form->connectionDelayLabel->toolTip(), QStringLiteral("Roundtrip Connection Delay"));
@@ -120,19 +120,19 @@ private slots:
     {
         FormFixture f;
         f.selectRobot();
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.form->driveViewShown = true;
         f.form->disableDriveView();
         f.form->enableDriveView();
         f.fake.clock.now = 1393675200045;
-        f.form->link.linkState.lastPingTime = f.fake.clock.now - 5000;
+        writableState(f.form->link).lastPingTime = f.fake.clock.now - 5000;
         f.form->link.Timer1Timer();
         f.fake.clock.now += 8000;
         f.form->link.Timer1Timer(); // the first ping still unanswered
         QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("8 s"));
         f.form->link.commandTimeOutTimerTimer();
 
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.form->enableDriveView();
         QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("00.000s"));
         QVERIFY(f.form->connectionDelayLabel->palette().color(QPalette::WindowText) != QColor(Qt::red));
@@ -143,26 +143,26 @@ private slots:
     {
         FormFixture f;
         f.selectRobot();
-        f.form->link.linkState.activePath = ControlPath::DirectSocket;
+        writableState(f.form->link).activePath = ControlPath::DirectSocket;
         f.form->driveViewShown = true;
-        f.form->link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.form->link).start();
         f.form->link.commandTimeOutTimerTimer();
-        QVERIFY(!f.form->link.commandTimeOutTimer->isActive());
+        QVERIFY(!f.form->link.commandTimeOut().isActive());
         QVERIFY(f.socket->written.last().endsWith(":Z"));
         QVERIFY(!f.form->driveViewShown);
         QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Connection to the robot lost"));
-        QVERIFY(!f.form->link.statusLine.statusBarTimer->isActive()); // it stays until the next status
+        QVERIFY(!f.form->link.statusLine().statusBarTimer->isActive()); // it stays until the next status
     }
 
     void timersAsTheyAreWired()
     {
         FormFixture f;
-        QCOMPARE(f.form->link.Timer1->interval(), 250);
-        QCOMPARE(f.form->link.commandTimeOutTimer->interval(), 15000);
-        f.form->link.commandTimeOutTimer->setInterval(30);
+        QCOMPARE(f.form->link.linkTick().interval(), 250);
+        QCOMPARE(f.form->link.commandTimeOut().interval(), 15000);
+        LinkFixtureAccess::commandTimeOutTimer(f.form->link).setInterval(30);
         f.selectRobot();
         f.form->driveViewShown = true;
-        f.form->link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(f.form->link).start();
         QTRY_VERIFY_WITH_TIMEOUT(!f.form->driveViewShown, 2000); // the real timer ends it too
     }
 };

@@ -28,8 +28,8 @@ private slots:
         QFETCH(std::optional<ControlPath>, active);
         FormFixture f;
         f.fake.clock.now = QDateTime(QDate(2014, 3, 1), QTime(12, 0, 0, 45), Qt::UTC).toMSecsSinceEpoch();
-        f.form->link.linkState.cloudSessionId = 48879;
-        f.form->link.linkState.activePath = active;
+        writableState(f.form->link).cloudSessionId = 48879;
+        writableState(f.form->link).activePath = active;
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
         QTEST(f.cloud->written, "onCloud");
         QTEST(f.socket->written, "onSocket");
@@ -39,7 +39,7 @@ private slots:
     void pingGoesOutOnWebRtcExactlyAsBuilt()
     {
         FormFixture f;
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.form->link.sendData(QStringLiteral("PING:1393675200045"), 0);
         QCOMPARE(f.webRtc->written, QStringList{"PING:1393675200045"});
     }
@@ -52,9 +52,9 @@ private slots:
         f.form->settings.Logging = true;
         f.socket->ready = false;
         f.webRtc->ready = false;
-        f.form->link.linkState.activePath = ControlPath::DirectSocket;
+        writableState(f.form->link).activePath = ControlPath::DirectSocket;
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
         QVERIFY(f.sent().isEmpty());
         QVERIFY(!QFile::exists(f.form->link.logFilePath()));
@@ -67,7 +67,7 @@ private slots:
         FormFixture f;
         f.form->settings.Logging = true;
         f.socket->failing = true;
-        f.form->link.linkState.activePath = ControlPath::DirectSocket;
+        writableState(f.form->link).activePath = ControlPath::DirectSocket;
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
         QFile log(f.form->link.logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -78,9 +78,9 @@ private slots:
     {
         FormFixture f;
         f.cloud->failing = f.webRtc->failing = true;
-        f.form->link.linkState.activePath = ControlPath::CloudService;
+        writableState(f.form->link).activePath = ControlPath::CloudService;
         f.form->link.sendData(QStringLiteral("Z"), 0); // cloud: no trace
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.sendData(QStringLiteral("Z"), 0)); // WebRTC: the caller's
     }
 };

@@ -27,7 +27,7 @@ private slots:
         for (int i = 0; i < length; ++i)
             text += QChar(u'a' + i % 26);
         f.link.statusBarDisplay(text, false);
-        const QString line = f.link.statusLine.text();
+        const QString line = f.link.statusLine().text();
         QCOMPARE(line.size(), shown);
         if (length > 55)
             QCOMPARE(line, text.left(55) + "..");
@@ -36,7 +36,7 @@ private slots:
     void clearingTimer()
     {
         LinkFixture f;
-        QTimer &timer = *f.link.statusLine.statusBarTimer;
+        QTimer &timer = *f.link.statusLine().statusBarTimer;
         QCOMPARE(timer.interval(), 5000);
         QVERIFY(!timer.isActive());
 
@@ -47,24 +47,24 @@ private slots:
         // a second self-clearing text keeps the first one's deadline
         f.link.statusBarDisplay("B", true);
         QVERIFY(timer.remainingTime() < deadline);
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("B"));
-        f.link.statusLine.statusBarTimerTimer();
-        QCOMPARE(f.link.statusLine.text(), QString());
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("B"));
+        LinkFixtureAccess::statusLine(f.link).statusBarTimerTimer();
+        QCOMPARE(f.link.statusLine().text(), QString());
         QVERIFY(!timer.isActive());
 
         // a permanent text switches the clearing off
         f.link.statusBarDisplay("A", true);
         f.link.statusBarDisplay("C", false);
         QVERIFY(!timer.isActive());
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("C"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("C"));
     }
 
     void clearsItselfForReal()
     {
         LinkFixture f;
-        f.link.statusLine.statusBarTimer->setInterval(20);
+        f.link.statusLine().statusBarTimer->setInterval(20);
         f.link.statusBarDisplay("A", true);
-        QTRY_COMPARE_WITH_TIMEOUT(f.link.statusLine.text(), QString(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.link.statusLine().text(), QString(), 2000);
     }
 
     void logFile()

@@ -74,8 +74,8 @@ const QUrl RobotAddress(QStringLiteral("ws://127.0.0.1:9000/"));
 // The link's own WebSocket, signing in, connected to the robot.
 void connectToTheRobot(LinkFixture &f)
 {
-    f.link.linkState.activePath = ControlPath::DirectSocket;
-    f.link.linkState.loginRequested = true;
+    writableState(f.link).activePath = ControlPath::DirectSocket;
+    writableState(f.link).loginRequested = true;
     f.link.directSocket().open(RobotAddress);
     QTRY_VERIFY(f.link.directSocket().isConnected());
 }
@@ -100,7 +100,7 @@ private slots:
         RawRobot robot;
         QVERIFY(robot.listen());
         LinkFixture f(true);
-        f.link.linkState.sessionOpen = true;
+        writableState(f.link).sessionOpen = true;
         connectToTheRobot(f);
 
         QFETCH(int, opcode);
@@ -109,13 +109,13 @@ private slots:
         robot.sendFrame(0x1, "robotSerialNumber:R1"); // what a sound robot says next
         QFETCH(bool, connectionKept);
         if (connectionKept) {
-            QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R1"));
+            QTRY_COMPARE(f.link.state().robotSerialNumber, QStringLiteral("R1"));
             QVERIFY(f.link.directSocket().isConnected());
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
-            QVERIFY2(f.link.statusLine.text().startsWith(QLatin1String("Connection to the robot closed")),
-                     qPrintable(f.link.statusLine.text()));
-            QVERIFY(f.link.linkState.robotSerialNumber.isEmpty());
+            QVERIFY2(f.link.statusLine().text().startsWith(QLatin1String("Connection to the robot closed")),
+                     qPrintable(f.link.statusLine().text()));
+            QVERIFY(f.link.state().robotSerialNumber.isEmpty());
         }
     }
 
@@ -129,25 +129,25 @@ private slots:
         connectToTheRobot(f);
         robot.sendFrame(0x1, "B\xff\xfe");
         QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
-        QVERIFY2(f.link.statusLine.text().contains(QLatin1String("UTF-8")), qPrintable(f.link.statusLine.text()));
+        QVERIFY2(f.link.statusLine().text().contains(QLatin1String("UTF-8")), qPrintable(f.link.statusLine().text()));
 
         QTcpSocket *first = robot.peer;
         f.link.directSocket().open(RobotAddress);
         QTRY_VERIFY(robot.peer != first && robot.upgraded);
         QTRY_VERIFY(f.link.directSocket().isConnected());
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logging in to the Robot now"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Logging in to the Robot now"));
         robot.peer->abort(); // gone without a closing handshake
         QTRY_VERIFY_WITH_TIMEOUT(f.link.directSocket().isUnconnected(), 10000);
-        QCOMPARE(f.link.statusLine.text(), QStringLiteral("Logging in to the Robot now"));
+        QCOMPARE(f.link.statusLine().text(), QStringLiteral("Logging in to the Robot now"));
     }
 
     void companionFloodAndOversize()
     {
         LinkFixture f(true);
         f.selectRobot();
-        f.link.linkState.activePath = ControlPath::WebRTC;
-        f.link.linkState.loginRequested = true;
-        QVERIFY(f.link.webRtcServer->listen());
+        writableState(f.link).activePath = ControlPath::WebRTC;
+        writableState(f.link).loginRequested = true;
+        QVERIFY(LinkFixtureAccess::webRtcServer(f.link).listen());
         QWebSocket companion;
         companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
         QTRY_COMPARE(companion.state(), QAbstractSocket::ConnectedState);
@@ -172,7 +172,7 @@ private slots:
         flood.front()->sendTextMessage(QString(int(LargestRobotMessage) + 1, u'x'));
         QTRY_COMPARE_WITH_TIMEOUT(flood.front()->state(), QAbstractSocket::UnconnectedState, 10000);
         companion.sendTextMessage(QStringLiteral("robotSerialNumber:R2"));
-        QTRY_COMPARE(f.link.linkState.robotSerialNumber, QStringLiteral("R2"));
+        QTRY_COMPARE(f.link.state().robotSerialNumber, QStringLiteral("R2"));
         QCOMPARE(companion.state(), QAbstractSocket::ConnectedState);
     }
 
@@ -205,7 +205,7 @@ private slots:
     void companionConnectionsInTheirHandshakeCount()
     {
         LinkFixture f(true);
-        QVERIFY(f.link.webRtcServer->listen());
+        QVERIFY(LinkFixtureAccess::webRtcServer(f.link).listen());
         // connections that never begin their handshake
         std::vector<std::unique_ptr<QTcpSocket>> silent;
         for (int i = 0; i < 3 * WebRtcServerTransport::ConnectionLimit; ++i) {

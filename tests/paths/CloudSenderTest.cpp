@@ -11,12 +11,12 @@
 namespace {
 
 // A stand-in for the cloud companion: collects what arrives on each connection.
-struct CompanionListener {
+struct CloudCompanionStandIn {
     QTcpServer server;
     QList<QByteArray> received; // one entry per connection, complete once it closed
 
     bool listen() { return server.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort); }
-    CompanionListener()
+    CloudCompanionStandIn()
     {
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
@@ -54,14 +54,15 @@ int threadCount()
 
 class CloudSenderTest : public QObject {
     Q_OBJECT
+    QtNetworkServices network;
 private slots:
     void cloudSendArrivesAsOneLine()
     {
-        CompanionListener companion;
+        CloudCompanionStandIn companion;
         QVERIFY(companion.listen());
         LinkFixture f(true);
-        f.link.linkState.activePath = ControlPath::CloudService;
-        f.link.linkState.cloudSessionId = 48879;
+        writableState(f.link).activePath = ControlPath::CloudService;
+        writableState(f.link).cloudSessionId = 48879;
         f.link.sendData(QStringLiteral("L000R000"), 0);
         f.link.sendData(QString::fromUtf8("Up\u00e9lot:x:3.2:0:0"), 0);
         QTRY_COMPARE_WITH_TIMEOUT(companion.received.size(), 2, 5000);
@@ -79,7 +80,7 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort));
         }
         const int threadsBefore = threadCount();
-        CloudTransport transport;
+        CloudTransport transport(network);
         for (int i = 0; i < 20; ++i)
             transport.writeText(QStringLiteral("0BEEF:L000R000"));
         QVERIFY(transport.waitForSenders(5000));
@@ -89,9 +90,9 @@ private slots:
 
     void senderThreadsEnd()
     {
-        CompanionListener companion;
+        CloudCompanionStandIn companion;
         QVERIFY(companion.listen());
-        auto *transport = new CloudTransport;
+        auto *transport = new CloudTransport(network);
         transport->writeText(QStringLiteral("00000:Z"));
         QTRY_COMPARE_WITH_TIMEOUT(companion.received.size(), 1, 5000);
         QVERIFY(transport->waitForSenders(5000));
@@ -104,8 +105,8 @@ private slots:
         QTcpServer companion; // slow: it takes its connections only as the stopper starts
         QVERIFY(companion.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort));
         LinkFixture f(true);
-        f.link.linkState.activePath = ControlPath::CloudService;
-        f.link.leftWheelDemand = f.link.rightWheelDemand = 99; // a stick held forward
+        writableState(f.link).activePath = ControlPath::CloudService;
+        f.link.setWheelDemands(99, 99); // a stick held forward
         QByteArray heardBeforeTheStopper;
         f.fake.shell.onOpen = [&] { heardBeforeTheStopper = linesWaiting(companion); };
         f.link.restart();

@@ -196,8 +196,8 @@ private slots:
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->SignInClick();
         desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
-        QCOMPARE(desk.form->link.webRtcServer->listeningAddress(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(desk.form->link.IdTCPServer1->listeningAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(desk.form->link.webRtcCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(desk.form->link.cloudCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
         // this machine's other addresses find nobody listening on either port
         for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
             if (address.isLoopback() || address.isLinkLocal())
@@ -219,7 +219,7 @@ private slots:
         QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
         QVERIFY(desk.form->SignIn->isEnabled());
-        QVERIFY(!desk.form->link.linkState.pathCloud() && !desk.form->link.linkState.loginRequested);
+        QVERIFY(!desk.form->link.state().pathCloud() && !desk.form->link.state().loginRequested);
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
 
@@ -231,8 +231,8 @@ private slots:
         QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
         QVERIFY(desk.form->SignIn->isEnabled());
-        QVERIFY(!desk.form->link.linkState.pathWebRtc() && !desk.form->link.linkState.loginRequested);
-        QVERIFY(!desk.form->link.Timer3->isActive());
+        QVERIFY(!desk.form->link.state().pathWebRtc() && !desk.form->link.state().loginRequested);
+        QVERIFY(!desk.form->link.signInWatchdog().isActive());
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
 
@@ -257,9 +257,9 @@ private slots:
         QTRY_COMPARE(companion.received, QStringList{NameAnswer});
         companion.received.clear();
         // a running command time-out starts again on every text the dispatcher sees
-        desk.form->link.commandTimeOutTimer->start();
+        LinkFixtureAccess::commandTimeOutTimer(desk.form->link).start();
         QTest::qWait(100);
-        const int remainingBefore = desk.form->link.commandTimeOutTimer->remainingTime();
+        const int remainingBefore = desk.form->link.commandTimeOut().remainingTime();
 
         QFETCH(QString, text);
         companion.send(text);
@@ -267,10 +267,10 @@ private slots:
         QFETCH(QStringList, answers);
         QTRY_VERIFY(companion.received.size() > answers.size() && companion.received.last() == NameAnswer);
         companion.received.removeLast();
-        answers.replaceInStrings(QStringLiteral("login"), desk.form->link.getLoginString(desk.form->link.linkState.loginType));
+        answers.replaceInStrings(QStringLiteral("login"), desk.form->link.getLoginString(desk.form->link.state().loginType));
         QCOMPARE(companion.received, answers);
         QFETCH(bool, dispatched);
-        QCOMPARE(desk.form->link.commandTimeOutTimer->remainingTime() > remainingBefore, dispatched);
+        QCOMPARE(desk.form->link.commandTimeOut().remainingTime() > remainingBefore, dispatched);
     }
 
     void nameRequestOutsideWebRtcSignIn_data()
@@ -308,7 +308,7 @@ private slots:
         other.send(QStringLiteral("UPERROR"));
         QTest::qWait(100);
         companion.send(QStringLiteral("NW:PEERENDCONNECTED"));
-        const QString login = desk.form->link.getLoginString(desk.form->link.linkState.loginType);
+        const QString login = desk.form->link.getLoginString(desk.form->link.state().loginType);
         QTRY_COMPARE(companion.received, (QStringList{NameAnswer, login}));
         desk.form->link.sendData(QStringLiteral("L000R000"), 0);
         QTRY_COMPARE(companion.received.last(), QStringLiteral("L000R000"));
@@ -432,8 +432,8 @@ private slots:
         if (state != QLatin1String("cloud sign-in"))
             desk.form->link.restart();
         if (state == QLatin1String("direct socket"))
-            desk.form->link.linkState.activePath = ControlPath::DirectSocket;
-        desk.form->link.linkState.credentialAnswerAwaited = state == QLatin1String("credential fetch");
+            writableState(desk.form->link).activePath = ControlPath::DirectSocket;
+        writableState(desk.form->link).credentialAnswerAwaited = state == QLatin1String("credential fetch");
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNEND:7");
@@ -452,7 +452,7 @@ private slots:
         QVERIFY(companionInbox.listen());
         SignInFixture desk(QStringLiteral("QCloud"));
         desk.form->SignInClick();
-        const int firstSession = desk.form->link.linkState.cloudSessionId;
+        const int firstSession = desk.form->link.state().cloudSessionId;
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNSUC");
@@ -460,7 +460,7 @@ private slots:
 
         desk.form->link.restart();
         desk.form->SignInClick();
-        const int secondSession = desk.form->link.linkState.cloudSessionId;
+        const int secondSession = desk.form->link.state().cloudSessionId;
         QVERIFY(secondSession != firstSession);
         QVERIFY(!desk.boxTexts().contains(PortMessage));
         // the connection made before the second sign-in is still served

@@ -65,7 +65,7 @@ private slots:
         f.fake.shell.interpreter.clear(); // the cloud attempt stops once its server listens
         f.link.loginUsingQCS(QStringLiteral("Lab bench"));
         f.link.loginUsingWebRTC(QStringLiteral("Lab bench"));
-        QVERIFY(f.link.IdTCPServer1->isListening());
+        QVERIFY(f.link.cloudCompanionServer().isListening());
 
         const QStringList listeners = ownListeners();
         const auto port = [](quint16 number) {

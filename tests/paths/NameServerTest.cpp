@@ -3,6 +3,7 @@
 #include "wire/link/LinkError.h"
 
 #include "FakeWebServer.h"
+#include "net/QtNetworkServices.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -33,6 +34,7 @@ const QByteArray EndpointPath = "/orbeo/authEndpoint.php";
 
 class NameServerTest : public QObject {
     Q_OBJECT
+    QtNetworkServices network;
 private slots:
     void cleanup() { qunsetenv("QUORVELBOT_SERVER"); }
 
@@ -80,7 +82,7 @@ private slots:
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
 
-        NameServer names;
+        NameServer names(network);
         const QString reply = askVersion ? names.askVersion(baseName) : names.askAddress(baseName);
 
         QCOMPARE(reply, QString::fromLatin1(answer));
@@ -112,7 +114,7 @@ private slots:
         web.answer = [&](const HttpRequest &) { return HttpAnswer{200, body, {}}; };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        NameServer names;
+        NameServer names(network);
         QCOMPARE(names.askAddress(QStringLiteral("lab-robot")), reply);
     }
 
@@ -150,7 +152,7 @@ private slots:
         web.answer = [&](const HttpRequest &) { return HttpAnswer{status, "10.0.0.7", {}}; };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        NameServer names;
+        NameServer names(network);
         const QString error = raisedText([&] { names.askAddress(QStringLiteral("lab-robot")); });
         QVERIFY2(!error.isEmpty() && !error.contains(QLatin1String("10.0.0.7")), qPrintable(error));
     }
@@ -172,7 +174,7 @@ private slots:
         web.answer = [&](const HttpRequest &) { return HttpAnswer{200, body, {}}; };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        NameServer names;
+        NameServer names(network);
         const QString error = raisedText([&] { QCOMPARE(names.askVersion(QStringLiteral("lab-robot")), "3.7"); });
         QFETCH(bool, refused);
         QCOMPARE(error, refused ? QStringLiteral("The answer is larger than 65536 bytes") : QString());
@@ -187,20 +189,20 @@ private slots:
             closedPort = probe.serverPort();
         }
         qputenv("QUORVELBOT_SERVER", "http://127.0.0.1:" + QByteArray::number(closedPort));
-        NameServer names;
+        NameServer names(network);
         QCOMPARE(raisedText([&] { names.askVersion(QStringLiteral("lab-robot")); }),
                  QStringLiteral("Connection refused"));
     }
 
     void silentServerRaisesAfterTheLimit()
     {
-        QCOMPARE(NameServer().answerLimitMs(), 10000);
+        QCOMPARE(NameServer(network).answerLimitMs(), 10000);
 
         FakeWebServer web;
         web.answer = [](const HttpRequest &) { return std::nullopt; };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        NameServer names(300);
+        NameServer names(network, 300);
         QElapsedTimer waited;
         waited.start();
         const QString error = raisedText([&] { names.askAddress(QStringLiteral("lab-robot")); });
@@ -215,7 +217,7 @@ private slots:
         web.answer = [](const HttpRequest &) { return std::nullopt; };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        NameServer names;
+        NameServer names(network);
         QVERIFY(!names.isWaiting());
         names.abandon(); // nothing waits: nothing happens
         bool waitingSeen = false;
@@ -250,7 +252,7 @@ private slots:
         int clicks = 0;
         connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
         window.show();
-        NameServer names;
+        NameServer names(network);
         QTimer::singleShot(100, [&] {
             QTest::mouseClick(button, Qt::LeftButton);
             QTest::keyClick(button, Qt::Key_Space);
@@ -274,7 +276,7 @@ private slots:
         web.answer = [](const HttpRequest &) { return HttpAnswer{200, "3.7", "Set-Cookie: visit=42; Path=/\r\n"}; };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        NameServer names;
+        NameServer names(network);
         names.askVersion(QStringLiteral("lab-robot"));
         names.askAddress(QStringLiteral("lab-robot"));
         QCOMPARE(web.requests.size(), 2);
@@ -291,7 +293,7 @@ private slots:
         };
         QVERIFY(web.listen());
         qputenv("QUORVELBOT_SERVER", web.address());
-        NameServer names;
+        NameServer names(network);
         QCOMPARE(names.askAddress(QStringLiteral("lab-robot")), QStringLiteral("10.0.0.7"));
         QCOMPARE(web.requests.size(), 2);
         QCOMPARE(web.requests[1].path, QByteArray("/orbeo/moved.php"));

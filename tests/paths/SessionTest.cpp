@@ -30,7 +30,7 @@ void onPath(FormFixture &f, int path)
 {
     static const std::optional<ControlPath> active[] = {std::nullopt, ControlPath::CloudService,
                                                         ControlPath::DirectSocket, ControlPath::WebRTC};
-    f.form->link.linkState.activePath = active[path];
+    writableState(f.form->link).activePath = active[path];
 }
 
 } // namespace
@@ -49,7 +49,7 @@ private slots:
         const QRect frame = f.form->frameGeometry();
         QCOMPARE(frame.left(), roundToEven(screen.width() / 2.0) - roundToEven(frame.width() / 2.0));
         QCOMPARE(frame.top(), screen.height() - frame.height() - 30);
-        QVERIFY(f.form->link.linkState.inSession);
+        QVERIFY(f.form->link.state().inSession);
     }
 
     void endBringsTheSignInViewBackCentredAtItsSize()
@@ -95,19 +95,19 @@ private slots:
         QTRY_VERIFY(f.form->link.directSocket().isConnected());
         QFETCH(int, path);
         onPath(f, path);
-        f.form->link.linkState.loginRequested = f.form->link.linkState.sessionOpen = true;
+        writableState(f.form->link).loginRequested = writableState(f.form->link).sessionOpen = true;
         f.form->SignIn->setEnabled(false);
         f.form->SignIn->setText(QStringLiteral("Signing in"));
-        f.form->link.Timer3->start();
+        LinkFixtureAccess::Timer3(f.form->link).start();
         f.form->link.restart();
         QTEST(f.fake.journal, "journal");
-        const LinkState &s = f.form->link.linkState;
+        const LinkState &s = f.form->link.state();
         QVERIFY(!s.pathCloud() && !s.pathSocket() && !s.pathWebRtc() && !s.loginRequested && !s.sessionOpen);
         QVERIFY(f.form->SignIn->isEnabled());
         QCOMPARE(f.form->SignIn->text(), QStringLiteral("Sign In"));
-        QVERIFY(f.form->link.Timer3->isActive()); // the callers stop the watchdog
+        QVERIFY(f.form->link.signInWatchdog().isActive()); // the callers stop the watchdog
         // the WebRTC companion's server stays listening for the next session
-        QCOMPARE(f.form->link.webRtcServer->isReady(), path == WebRtc);
+        QCOMPARE(f.form->link.webRtcCompanionServer().isReady(), path == WebRtc);
         // only the socket path's restart closes the WebSocket, and the robot hears it
         if (path == Socket)
             QTRY_VERIFY(robotSawTheClose);
@@ -129,11 +129,11 @@ private slots:
         });
         LinkFixture f(true);
         f.selectRobot();
-        f.link.linkState.activePath = ControlPath::DirectSocket;
+        writableState(f.link).activePath = ControlPath::DirectSocket;
         f.link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
         QTRY_VERIFY(f.link.directSocket().isConnected());
-        f.link.linkState.sessionOpen = f.link.linkState.inSession = true;
-        f.link.leftWheelDemand = 40;
+        writableState(f.link).sessionOpen = writableState(f.link).inSession = true;
+        f.link.setWheelDemands(40, f.link.rightWheelDemand());
         qint64 unsentAtThePause = -1;
         f.fake.pause.onPause = [&] { unsentAtThePause = f.link.directSocket().bytesToWrite(); };
         f.link.endSession();
@@ -154,21 +154,21 @@ private slots:
         f.selectRobot();
         QFETCH(int, path);
         onPath(f, path);
-        f.form->link.linkState.cloudSessionId = 0xBEEF;
+        writableState(f.form->link).cloudSessionId = 0xBEEF;
         f.form->driveViewShown = true;
-        f.form->link.linkState.inSession = f.form->link.linkState.panPresent = true;
-        f.form->link.linkState.laserOn = f.form->link.linkState.remoteChargingOn = true;
-        f.form->link.linkState.headlightLevel = 2;
+        writableState(f.form->link).inSession = writableState(f.form->link).panPresent = true;
+        writableState(f.form->link).laserOn = writableState(f.form->link).remoteChargingOn = true;
+        writableState(f.form->link).headlightLevel = 2;
         f.form->DisconnectClick();
         // the laser, head charging and headlights go off while the path is still up
         const QString prefix = path == Socket ? QStringLiteral("0.000:") : path == Cloud ? QStringLiteral("0BEEF:") : QString();
         QCOMPARE(f.sent(),
                  (QStringList{prefix + "XL023456", prefix + "XQ023456", prefix + "XH000000", prefix + "Z"}));
-        QVERIFY(!f.form->link.linkState.laserOn && !f.form->link.linkState.remoteChargingOn);
-        QCOMPARE(f.form->link.linkState.headlightLevel, 0);
+        QVERIFY(!f.form->link.state().laserOn && !f.form->link.state().remoteChargingOn);
+        QCOMPARE(f.form->link.state().headlightLevel, 0);
         QVERIFY(!f.form->headLightButton->font().bold());
         QVERIFY(f.fake.journal.contains(QStringLiteral("pause 500")));
-        QVERIFY(!f.form->link.linkState.inSession && !f.form->link.linkState.panPresent);
+        QVERIFY(!f.form->link.state().inSession && !f.form->link.state().panPresent);
         QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
     }
@@ -203,7 +203,7 @@ private slots:
         FormFixture f;
         QFETCH(int, path);
         onPath(f, path);
-        f.form->link.linkState.cloudSessionId = 0xBEEF;
+        writableState(f.form->link).cloudSessionId = 0xBEEF;
         f.form->show();
         QVERIFY(f.form->close());
         QTEST(f.sent(), "sent");
@@ -226,9 +226,9 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        f.link.linkState.activePath = ControlPath::DirectSocket;
-        f.link.linkState.sessionOpen = true;
-        f.link.leftWheelDemand = f.link.rightWheelDemand = 99; // full forward
+        writableState(f.link).activePath = ControlPath::DirectSocket;
+        writableState(f.link).sessionOpen = true;
+        f.link.setWheelDemands(99, 99); // full forward
         f.link.driveTick();
         QCOMPARE(f.sent(), QStringList{"0.000:L199R199"});
         f.socket->written.clear();
@@ -241,8 +241,8 @@ private slots:
         else
             f.link.processIncomingData(end);
         QTEST(f.sent(), "sent");
-        QCOMPARE(f.link.leftWheelDemand, 0.0f);
-        QCOMPARE(f.link.rightWheelDemand, 0.0f);
+        QCOMPARE(f.link.leftWheelDemand(), 0.0f);
+        QCOMPARE(f.link.rightWheelDemand(), 0.0f);
     }
 
     void closingWhileTheNameServerWaits_data()
@@ -273,12 +273,12 @@ private slots:
         QVERIFY(!closedAtOnce);
         // the query was given up for the close, not at its answer limit
         QVERIFY(waited.elapsed() < NameServer::DefaultAnswerLimitMs);
-        QVERIFY(!s.form->link.IdHTTP1->isWaiting());
+        QVERIFY(!s.form->link.nameServer().isWaiting());
         // and the sign-in went no further
         QVERIFY(s.nameServer.requests.last().body.startsWith(unanswered));
         QVERIFY(s.fake.processes.commandLines.isEmpty()); // no ping
         QTEST(int(s.fake.boxes.shown.size()), "boxes");
-        QVERIFY(!s.form->link.linkState.pathSocket() && !s.form->link.linkState.loginRequested);
+        QVERIFY(!s.form->link.state().pathSocket() && !s.form->link.state().loginRequested);
     }
 };
 

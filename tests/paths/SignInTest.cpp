@@ -32,7 +32,7 @@ struct SignIn : SignInFixture {
     explicit SignIn(const QString &key = QStringLiteral("Socket"), const QString &baseName = QStringLiteral("127.0.0.1"))
         : SignInFixture(key, nullptr, nullptr, baseName)
     {
-        form->link.IdHTTP1 = std::make_unique<NameServer>(300);
+        LinkFixtureAccess::useNameServer(form->link, std::make_unique<NameServer>(network, 300));
         form->UserName->setText(QStringLiteral("pilot"));
         form->PassWord->setText(QStringLiteral("secret"));
         form->settings.driveTimeOut = 700;
@@ -66,9 +66,9 @@ private slots:
         s.fake.clock.now = 1393675200045;
         QTest::mouseClick(s.form->SignIn, Qt::LeftButton);
         QVERIFY(!s.form->SignIn->isEnabled());
-        QCOMPARE(s.form->link.Timer3->interval(), 6000);
-        QVERIFY(s.form->link.Timer3->isActive());
-        QCOMPARE(s.form->link.socketConnectTimer->interval(), 4000); // the connection's own limit
+        QCOMPARE(s.form->link.signInWatchdog().interval(), 6000);
+        QVERIFY(s.form->link.signInWatchdog().isActive());
+        QCOMPARE(s.form->link.socketConnectTimeOut().interval(), 4000); // the connection's own limit
         QVERIFY(robot.waitForCommand(QStringLiteral("Upilot:secret:3.2:20:700")));
         QCOMPARE(robot.frames.first(), QStringLiteral("1393675200.045:Upilot:secret:3.2:20:700"));
         QCOMPARE(s.fake.processes.commandLines, QStringList{"ping -c 1 -W 2 -- \"127.0.0.1\""});
@@ -80,9 +80,9 @@ private slots:
         QVERIFY(s.form->driveViewShown);
         QCOMPARE(s.form->windowTitle(), QStringLiteral("QuorvelBot Vindra"));
         QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Logged in via Direct Socket"));
-        QVERIFY(!s.form->link.Timer3->isActive());
-        QVERIFY(s.form->link.commandTimeOutTimer->isActive());
-        QCOMPARE(s.form->link.commandTimeOutTimer->interval(), 15000);
+        QVERIFY(!s.form->link.signInWatchdog().isActive());
+        QVERIFY(s.form->link.commandTimeOut().isActive());
+        QCOMPARE(s.form->link.commandTimeOut().interval(), 15000);
 
         // the link watch: a ping five seconds after sign-in, its echo timed
         s.fake.clock.now += 5000;
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(robot.waitForCommand(QStringLiteral("Z")));
         QVERIFY(!s.form->driveViewShown);
         QVERIFY(s.form->SignIn->isEnabled());
-        QVERIFY(!s.form->link.linkState.pathSocket());
+        QVERIFY(!s.form->link.state().pathSocket());
     }
 
     void credentialsForm_data()
@@ -125,7 +125,7 @@ private slots:
         const QString login = plain ? QStringLiteral("Upilot:secret:3.2:20:700")
                                     : QStringLiteral("U%1:%2:3.2:20:700").arg(md5("pilot"), md5("secret"));
         QVERIFY(robot.waitForCommand(login));
-        QCOMPARE(s.form->link.linkState.loginType, plain ? 1 : 0);
+        QCOMPARE(s.form->link.state().loginType, plain ? 1 : 0);
     }
 
     // Sign-in keeps the typed user name and password with the chosen robot
@@ -203,7 +203,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(LinkError, s.form->SignInClick());
         QCOMPARE(ends.count(), 1);
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
-        QVERIFY(!s.form->link.linkState.pathSocket());
+        QVERIFY(!s.form->link.state().pathSocket());
         QCOMPARE(s.boxTexts(), QStringList{"quorvelbot.ini file not found\r\nCheck to see Settings.ini exists and try "
                                            "again"});
     }
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(s.form->SignIn->isEnabled());
         QVERIFY(s.form->statusBarLabel->text().isEmpty());
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
-        QVERIFY(!s.form->link.linkState.pathSocket());
+        QVERIFY(!s.form->link.state().pathSocket());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
         QVERIFY(s.form->contactList.entries[0].savedUserName.isEmpty()); // the table as the file holds it
@@ -255,7 +255,7 @@ private slots:
         s.versionReply = "3.5";
         s.form->SignInClick();
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(s.form->link.linkState.loginType, 0);
+        QCOMPARE(s.form->link.state().loginType, 0);
     }
 
     void silentNameServer()
@@ -267,7 +267,7 @@ private slots:
         // the version query fails after its limit; sign-in goes on with digests
         QCOMPARE(s.boxTexts().size(), 2);
         QVERIFY(s.boxTexts()[0].contains(QLatin1String("did not answer")));
-        QCOMPARE(s.form->link.linkState.loginType, 0);
+        QCOMPARE(s.form->link.state().loginType, 0);
         QVERIFY(robot.waitForCommand(QStringLiteral("U%1:%2:3.2:20:700").arg(md5("pilot"), md5("secret"))));
     }
 
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(s.nameServerQueries().contains("getIP=" + baseName.toLatin1()), lookedUp);
         QFETCH(QString, message);
         if (message.isEmpty()) {
-            QVERIFY(s.form->link.linkState.pathSocket());
+            QVERIFY(s.form->link.state().pathSocket());
             QCOMPARE(s.fake.processes.commandLines.size(), 1);
         } else {
             QCOMPARE(s.boxTexts().last(), message);
@@ -313,7 +313,7 @@ private slots:
         s.fake.processes.exitCodes = {1};
         s.form->SignInClick();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not find the Robot. Aborting connection"));
-        QVERIFY(!s.form->link.linkState.pathSocket() && !s.form->link.linkState.loginRequested);
+        QVERIFY(!s.form->link.state().pathSocket() && !s.form->link.state().loginRequested);
         QVERIFY(s.form->SignIn->isEnabled());
     }
 
@@ -321,11 +321,11 @@ private slots:
     {
         SignIn s; // nothing listens on port 9000
         s.form->SignInClick();
-        QVERIFY(s.form->link.Timer3->isActive());
+        QVERIFY(s.form->link.signInWatchdog().isActive());
         QTest::qWait(100);
         s.form->link.Timer3Timer();
         QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
-        QVERIFY(s.form->link.statusLine.statusBarTimer->isActive());
+        QVERIFY(s.form->link.statusLine().statusBarTimer->isActive());
         QVERIFY(s.form->SignIn->isEnabled());
         QCOMPARE(s.form->SignIn->text(), QStringLiteral("Sign In"));
     }
@@ -355,7 +355,7 @@ private slots:
         SignIn s(key);
         s.fake.processes.exitCodes = {1}; // stops the socket attempt at the ping
         s.form->SignInClick();
-        QTEST(s.form->link.linkState.pathAttempt, "pathAttempt");
+        QTEST(s.form->link.state().pathAttempt, "pathAttempt");
     }
 
     void autoFallBack_data()
@@ -376,21 +376,21 @@ private slots:
         s.fake.processes.exitCodes = {1};
         s.form->SignInClick();
         // the ping failed: WebRTC at once, its watchdog at 20 s
-        QCOMPARE(s.form->link.linkState.pathAttempt, 1);
-        QVERIFY(s.form->link.linkState.pathWebRtc());
-        QCOMPARE(s.form->link.Timer3->interval(), 20000);
+        QCOMPARE(s.form->link.state().pathAttempt, 1);
+        QVERIFY(s.form->link.state().pathWebRtc());
+        QCOMPARE(s.form->link.signInWatchdog().interval(), 20000);
         QVERIFY(s.fake.journal.contains("shell nodeWebkit/quorvelbotnw [nodewebkit/webrtc] in []"));
 
         s.form->link.Timer3Timer();
         QVERIFY(s.fake.journal.contains("end 1001")); // the WebRTC companion we started
         QFETCH(bool, cloudTried);
-        QCOMPARE(s.form->link.linkState.pathCloud(), cloudTried);
-        QVERIFY(!s.form->link.linkState.autoFallback);
+        QCOMPARE(s.form->link.state().pathCloud(), cloudTried);
+        QVERIFY(!s.form->link.state().autoFallback);
         if (cloudTried) {
             QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Connecting..."));
             // the companion has 20 s to reach the robot
-            QCOMPARE(s.form->link.Timer3->interval(), 20000);
-            QVERIFY(s.form->link.Timer3->isActive());
+            QCOMPARE(s.form->link.signInWatchdog().interval(), 20000);
+            QVERIFY(s.form->link.signInWatchdog().isActive());
         } else {
             QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
             QVERIFY(s.form->SignIn->isEnabled());
@@ -439,7 +439,7 @@ private slots:
     void watchdogAfterTheLoginWasAccepted()
     {
         SignIn s;
-        s.form->link.linkState.sessionOpen = true;
+        writableState(s.form->link).sessionOpen = true;
         s.form->link.Timer3Timer();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not establish a call to Vindra Head\r\nManually establish a "
                                                      "call to Vindra Head first and login in to the Robot"));

@@ -53,7 +53,7 @@ struct SettingsFixture {
     ~SettingsFixture() { qunsetenv("QUORVELBOT_HOME"); }
 
     TForm2 &form() { return *f->form; }
-    LinkState &state() { return f->form->link.linkState; }
+    LinkState &state() { return writableState(f->form->link); }
     QStringList sent() const { return f->webRtc->written; }
     QByteArray file() const
     {
@@ -76,8 +76,8 @@ struct SettingsFixture {
         state().inSession = state().sessionOpen = true;
         state().isAdmin = admin;
         state().robotModel = model;
-        state().maxSpeed = 70;
-        form().link.userName = QStringLiteral("alice");
+        form().link.setMaxSpeed(70);
+        LinkFixtureAccess::setCredentials(form().link, QStringLiteral("alice"), form().link.password());
     }
 
     // The drive view's "Settings" with the robot's list arriving; act runs
@@ -624,11 +624,10 @@ private slots:
         SettingsFixture s;
         s.signedIn(true);
         s.form().padDragging = true;
-        s.form().link.leftWheelDemand = 60;
-        s.form().link.rightWheelDemand = 40;
+        s.form().link.setWheelDemands(60, 40);
         bool stopped = false;
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
-            stopped = s.form().link.leftWheelDemand == 0 && s.form().link.rightWheelDemand == 0;
+            stopped = s.form().link.leftWheelDemand() == 0 && s.form().link.rightWheelDemand() == 0;
             d.reject();
         });
         QVERIFY(stopped);
@@ -642,12 +641,12 @@ private slots:
         TJoyRelPos forward;
         forward.Y = -0.8;
         s.form().JoyStickMove(s.form().JoystickDevice1, forward, {});
-        QVERIFY(s.form().link.leftWheelDemand != 0);
+        QVERIFY(s.form().link.leftWheelDemand() != 0);
         bool stopped = false;
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
             forward.Y = -0.9;
             s.form().JoyStickMove(s.form().JoystickDevice1, forward, {});
-            stopped = s.form().link.leftWheelDemand == 0 && s.form().link.rightWheelDemand == 0;
+            stopped = s.form().link.leftWheelDemand() == 0 && s.form().link.rightWheelDemand() == 0;
             d.reject();
         });
         QVERIFY(stopped);

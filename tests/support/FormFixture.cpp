@@ -1,6 +1,6 @@
 #include "FormFixture.h"
 
-FormFixture::FormFixture(bool realPaths) : form(std::make_unique<TForm2>(fake.platform()))
+FormFixture::FormFixture(bool realPaths) : form(std::make_unique<TForm2>(fake.platform(), network))
 {
     if (realPaths)
         return;

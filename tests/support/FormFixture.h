@@ -8,6 +8,8 @@ struct FormFixture {
     explicit FormFixture(bool realPaths = false);
 
     FakePlatform fake;
+
+    QtNetworkServices network;
     std::unique_ptr<TForm2> form;
     RecordingTransport *cloud = nullptr;
     RecordingTransport *socket = nullptr;

@@ -32,7 +32,7 @@ void selectRobot(ContactList &list, const QString &conferencingPeer, const QStri
 }
 
 LinkFixture::LinkFixture(bool realPaths)
-    : robots(applicationFolder()), link(fake.platform(), robots, settings),
+    : robots(applicationFolder()), link(fake.platform(), network, robots, settings),
       paths(realPaths ? nullptr : std::make_unique<RecordingPaths>(link))
 {
     if (paths) {

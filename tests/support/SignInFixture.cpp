@@ -28,7 +28,7 @@ SignInFixture::SignInFixture(const QString &pathKey, Shell *shell, Pause *pause,
         platform.pause = pause;
     if (joysticks)
         platform.joysticks = joysticks;
-    form = std::make_unique<TForm2>(platform);
+    form = std::make_unique<TForm2>(platform, network);
     form->driveViewShown = true; // so that the switch lays out the sign-in view
     form->disableDriveView();
     form->loadQuorvelbot();

@@ -1,6 +1,8 @@
 #pragma once
 #include "FakePlatform.h"
 #include "FakeWebServer.h"
+#include "LinkFixture.h"
+#include "net/QtNetworkServices.h"
 #include "ui/TForm2.h"
 
 #include <QTemporaryDir>
@@ -32,5 +34,6 @@ struct SignInFixture {
     QByteArray versionReply = "3.71";
     QByteArray addressReply = "127.0.0.1";
     FakePlatform fake;
+    QtNetworkServices network;
     std::unique_ptr<TForm2> form;
 };

@@ -5,8 +5,8 @@
 SignedInWindow::SignedInWindow()
 {
     f.selectRobot();
-    link().linkState.activePath = ControlPath::WebRTC;
-    link().linkState.loginRequested = true;
+    writableState(link()).activePath = ControlPath::WebRTC;
+    writableState(link()).loginRequested = true;
     robotSays(QStringLiteral("AUTH:1:80:x:M3"));
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));

@@ -19,10 +19,10 @@ void signingIn(FormFixture &f, const QString &peer = QStringLiteral("Other"),
                const QString &memories = QStringLiteral("45:45:45:45:45:45"))
 {
     f.selectRobot(peer, memories);
-    f.form->link.linkState.activePath = ControlPath::DirectSocket;
-    f.form->link.linkState.loginRequested = true;
+    writableState(f.form->link).activePath = ControlPath::DirectSocket;
+    writableState(f.form->link).loginRequested = true;
     f.form->SignIn->setEnabled(false);
-    f.form->link.Timer3->start(6000);
+    LinkFixtureAccess::Timer3(f.form->link).start(6000);
 }
 
 // An application folder of the window's own with the robot list given, for
@@ -58,7 +58,7 @@ private slots:
         FormFixture f;
         f.form->link.statusBarDisplay("Ready", false);
         QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
-        f.form->link.statusLine.statusBarTimerTimer();
+        LinkFixtureAccess::statusLine(f.form->link).statusBarTimerTimer();
         QCOMPARE(f.form->statusBarLabel->text(), QString());
     }
 
@@ -68,8 +68,8 @@ private slots:
         signingIn(f);
         f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         QVERIFY(f.form->driveViewShown);
-        QVERIFY(f.form->link.Timer1->isActive());
-        QVERIFY(!f.form->link.Timer3->isActive());
+        QVERIFY(f.form->link.linkTick().isActive());
+        QVERIFY(!f.form->link.signInWatchdog().isActive());
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot Vindra"));
     }
 

@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, model);
         signInView(f);
         QTEST(f.form->frameGeometry().size(), "signInView");
-        f.form->link.linkState.robotModel = model;
+        writableState(f.form->link).robotModel = model;
         f.form->enableDriveView();
         QTEST(f.form->frameGeometry().size(), "driveView");
         f.form->disableDriveView();
@@ -100,9 +100,9 @@ private slots:
         FormFixture f;
         signInView(f);
         QFETCH(QString, model);
-        f.form->link.linkState.robotModel = model;
-        f.form->link.linkState.headlightsPresent = true;
-        f.form->link.Timer3->start();
+        writableState(f.form->link).robotModel = model;
+        writableState(f.form->link).headlightsPresent = true;
+        LinkFixtureAccess::Timer3(f.form->link).start();
         f.form->enableDriveView();
 
         QTEST(f.form->windowTitle(), "title");
@@ -123,10 +123,10 @@ private slots:
         QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->Panel1->y(), 172);
         QCOMPARE(f.form->Image4->pos(), QPoint(105, 75));
-        QVERIFY(f.form->link.Timer1->isActive());
-        QCOMPARE(f.form->link.Timer1->interval(), 250);
-        QVERIFY(!f.form->link.Timer3->isActive());
-        QVERIFY(f.form->link.linkState.sessionOpen && f.form->keyPreview);
+        QVERIFY(f.form->link.linkTick().isActive());
+        QCOMPARE(f.form->link.linkTick().interval(), 250);
+        QVERIFY(!f.form->link.signInWatchdog().isActive());
+        QVERIFY(f.form->link.state().sessionOpen && f.form->keyPreview);
         saveArtefact(f.form.get(), QStringLiteral("drive-view-") + model);
 
         // laid out once: a second switch changes nothing
@@ -143,7 +143,7 @@ private slots:
         signInView(f);
         QImage panels[2];
         for (const bool tableTop : {false, true}) {
-            f.form->link.linkState.robotModel = tableTop ? QStringLiteral("T2") : QStringLiteral("M3");
+            writableState(f.form->link).robotModel = tableTop ? QStringLiteral("T2") : QStringLiteral("M3");
             f.form->enableDriveView();
             panels[tableTop] = f.form->centralWidget()->grab(f.form->Panel3->geometry()).toImage();
             f.form->disableDriveView();
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!f.form->panBar->isEnabled() && !f.form->PanLeft->isEnabled());
         QVERIFY(!f.form->headLightButton->isVisible());
         f.form->disableDriveView();
-        f.form->link.linkState.panPresent = true;
+        writableState(f.form->link).panPresent = true;
         f.form->enableDriveView();
         QVERIFY(f.form->panBar->isEnabled() && f.form->PanRight->isEnabled());
     }
@@ -170,20 +170,20 @@ private slots:
         FormFixture f;
         signInView(f);
         f.form->enableDriveView();
-        f.form->link.linkState.activePath = ControlPath::WebRTC; // the one path the view leaves set
-        f.form->link.linkState.laserOn = f.form->link.linkState.remoteChargingOn = true;
-        f.form->link.linkState.batteryPercent = 80;
-        f.form->link.linkState.boardSerialNumber = QStringLiteral("B1");
+        writableState(f.form->link).activePath = ControlPath::WebRTC; // the one path the view leaves set
+        writableState(f.form->link).laserOn = writableState(f.form->link).remoteChargingOn = true;
+        writableState(f.form->link).batteryPercent = 80;
+        writableState(f.form->link).boardSerialNumber = QStringLiteral("B1");
         f.form->laserButton->setEnabled(true);
         f.form->disableDriveView();
         QCOMPARE(f.webRtc->written, (QStringList{"XL023456", "XQ023456"}));
-        QVERIFY(!f.form->link.linkState.laserOn && !f.form->link.linkState.remoteChargingOn);
+        QVERIFY(!f.form->link.state().laserOn && !f.form->link.state().remoteChargingOn);
         QVERIFY(!f.form->laserButton->isEnabled());
         QVERIFY(!f.form->laserButton->font().bold());
-        QCOMPARE(f.form->link.linkState.batteryPercent, -1);
-        QCOMPARE(f.form->link.linkState.batteryState, -1);
-        QCOMPARE(f.form->link.linkState.boardSerialNumber, QString());
-        QVERIFY(!f.form->link.Timer1->isActive());
+        QCOMPARE(f.form->link.state().batteryPercent, -1);
+        QCOMPARE(f.form->link.state().batteryState, -1);
+        QCOMPARE(f.form->link.state().boardSerialNumber, QString());
+        QVERIFY(!f.form->link.linkTick().isActive());
         QCOMPARE(f.form->tiltBar->value(), 45);
 
         f.webRtc->written.clear();
@@ -196,11 +196,11 @@ private slots:
         FormFixture f;
         signInView(f);
         f.form->enableDriveView();
-        f.form->link.linkState.activePath = ControlPath::WebRTC;
+        writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.webRtc->failing = true;
-        f.form->link.linkState.laserOn = true;
+        writableState(f.form->link).laserOn = true;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->disableDriveView());
-        QVERIFY(!f.form->link.linkState.laserOn);
+        QVERIFY(!f.form->link.state().laserOn);
     }
 
     // Keys reach only controls the operator sees: in the drive view not
@@ -255,7 +255,7 @@ private slots:
         QFETCH(bool, driving);
         FormFixture f;
         signInView(f);
-        f.form->link.linkState.headlightsPresent = true;
+        writableState(f.form->link).headlightsPresent = true;
         if (driving)
             f.form->enableDriveView();
         TForm2 *window = f.form.get();

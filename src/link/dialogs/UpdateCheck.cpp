@@ -7,13 +7,12 @@
 #include "wire/dialogs/VersionCheck.h"
 
 #include <QPointer>
-#include <QTimer>
 
 const QString UpdateCheck::ControllerFile = QStringLiteral("/downloads/QuorvelBotVindraController.txt");
 const QString UpdateCheck::RobotFile = QStringLiteral("/downloads/quorvelbotVindra.txt");
 
-UpdateCheck::UpdateCheck(RobotLink &link, int answerLimitMs, QObject *parent)
-    : QObject(parent), link(link), answerLimit(answerLimitMs)
+UpdateCheck::UpdateCheck(RobotLink &link, NetworkServices &network, int answerLimitMs, QObject *parent)
+    : QObject(parent), link(link), network(network), answerLimit(answerLimitMs)
 {
 }
 
@@ -27,16 +26,11 @@ void UpdateCheck::GetInetFileIndy(const QString &path, Downloaded done)
                        {"Cache-Control", "no-cache"}};
     request.answerLimitMs = answerLimit;
     request.largestAnswer = LargestFileBytes;
-    try {
-        // the check may be gone when the answer comes
-        network().startHttp(request, [self = QPointer<UpdateCheck>(this), done](const WebAnswer &answer) {
-            if (self)
-                done(answer.succeeded() ? std::optional<QByteArray>(answer.body) : std::nullopt);
-        });
-    } catch (const std::exception &) {
-        // no network at all: a failed download, told later as any other
-        QTimer::singleShot(0, this, [done] { done(std::nullopt); });
-    }
+    // the check may be gone when the answer comes
+    network.startHttp(request, [self = QPointer<UpdateCheck>(this), done](const WebAnswer &answer) {
+        if (self)
+            done(answer.succeeded() ? std::optional<QByteArray>(answer.body) : std::nullopt);
+    });
 }
 
 void UpdateCheck::begin()
@@ -81,12 +75,12 @@ void UpdateCheck::checkOnDemand(BoxShower showBox)
             check.publishedController = publishedVersion(*body);
         else
             showConnectionError();
-        check.inSession = link.linkState.inSession;
+        check.inSession = link.state().inSession;
         if (!check.inSession) {
             report(check);
             return;
         }
-        check.robotVersion = robotApplicationVersion(link.linkState.robotModel);
+        check.robotVersion = robotApplicationVersion(link.state().robotModel);
         GetInetFileIndy(RobotFile, [this, check](const std::optional<QByteArray> &robotBody) mutable {
             if (robotBody)
                 check.publishedRobot = publishedVersion(*robotBody);

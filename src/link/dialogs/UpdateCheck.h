@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class NetworkServices;
 class RobotLink;
 struct BoxRequest;
 struct ManualUpdateCheck;
@@ -25,7 +26,8 @@ public:
     static const QString ControllerFile;
     static const QString RobotFile;
 
-    explicit UpdateCheck(RobotLink &link, int answerLimitMs = DefaultAnswerLimitMs, QObject *parent = nullptr);
+    UpdateCheck(RobotLink &link, NetworkServices &network, int answerLimitMs = DefaultAnswerLimitMs,
+                QObject *parent = nullptr);
 
     // The body of a downloaded file, or none when the download failed.
     using Downloaded = std::function<void(const std::optional<QByteArray> &body)>;
@@ -59,6 +61,7 @@ private:
     void report(const ManualUpdateCheck &check);
 
     RobotLink &link;
+    NetworkServices &network;
     BoxShower onDemandBoxes; // the running on-demand check's
     int answerLimit;
     int checksRunning = 0;

@@ -27,18 +27,34 @@ QString RobotLink::companionStopper()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kill8817"));
 }
 
+bool RobotLink::listenForCloudCompanion()
+{
+    return IdTCPServer1->isListening() || IdTCPServer1->listen();
+}
+
+void RobotLink::setPythonInterpreter(const QString &path)
+{
+    linkState.pythonPath = path;
+}
+
+const QString &RobotLink::pythonInterpreter()
+{
+    // a sign-in or a credential fetch before the start-up step has looked
+    // finds the interpreter here
+    if (linkState.pythonPath.isEmpty())
+        linkState.pythonPath = platform.shell->pythonInterpreter();
+    return linkState.pythonPath;
+}
+
 void RobotLink::loginUsingQCS(const QString &botName)
 {
     avReminder();
-    if (!IdTCPServer1->isListening() && !IdTCPServer1->listen()) {
+    if (!listenForCloudCompanion()) {
         showMessage(QStringLiteral("Could not open necessary port for communication"));
         emit signInReady();
         return;
     }
-    // a sign-in before the start-up step has looked finds the interpreter here
-    if (linkState.pythonPath.isEmpty())
-        linkState.pythonPath = platform.shell->pythonInterpreter();
-    if (linkState.pythonPath.isEmpty()) {
+    if (pythonInterpreter().isEmpty()) {
         cannotStartPath(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
                                        "Install Python 3 and sign in again"));
         return;

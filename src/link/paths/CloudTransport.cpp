@@ -2,7 +2,7 @@
 
 #include "link/paths/TClientPusher.h"
 
-CloudTransport::CloudTransport()
+CloudTransport::CloudTransport(NetworkServices &network) : network(network)
 {
     // Enough threads that a companion slow to accept never queues the drive
     // commands behind each other; idle threads end at once.
@@ -17,7 +17,7 @@ CloudTransport::~CloudTransport()
 
 void CloudTransport::writeText(const QString &text)
 {
-    senders.start(new TClientPusher(text, QStringLiteral("127.0.0.1")));
+    senders.start(new TClientPusher(network, text, QStringLiteral("127.0.0.1")));
 }
 
 bool CloudTransport::waitForSenders(int milliseconds)

@@ -3,11 +3,13 @@
 
 #include <QThreadPool>
 
+class NetworkServices;
+
 // The cloud path's way out: every text travels on its own short-lived sender
 // thread and connection, so nothing on the main thread ever waits for it.
 class CloudTransport : public RobotTransport {
 public:
-    CloudTransport();
+    explicit CloudTransport(NetworkServices &network);
     ~CloudTransport() override;
     bool isReady() const override { return true; }
     void writeText(const QString &text) override;
@@ -15,5 +17,6 @@ public:
     bool waitForSenders(int milliseconds);
 
 private:
+    NetworkServices &network;
     QThreadPool senders;
 };

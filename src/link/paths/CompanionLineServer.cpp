@@ -2,8 +2,8 @@
 
 #include "link/Network.h"
 
-CompanionLineServer::CompanionLineServer(std::function<void(const QString &)> lineHandler)
-    : handler(std::move(lineHandler))
+CompanionLineServer::CompanionLineServer(NetworkServices &network, std::function<void(const QString &)> lineHandler)
+    : network(network), handler(std::move(lineHandler))
 {
 }
 
@@ -17,7 +17,7 @@ bool CompanionLineServer::isListening() const
 bool CompanionLineServer::listen(quint16 port)
 {
     if (!listener)
-        listener = network().companionLineListener(LineLimit, ConnectionLimit, handler);
+        listener = network.companionLineListener(LineLimit, ConnectionLimit, handler);
     return listener->listen(port);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CompanionListener;
+class NetworkServices;
 
 // The controller's TCP server on port 6000, to which the cloud companion
 // sends its lines. Each line, cut and decoded by cutCompanionLine, is handed
@@ -21,15 +22,15 @@ public:
     // can crowd out neither the companion's open connection nor its next one.
     static constexpr int ConnectionLimit = 32;
 
-    explicit CompanionLineServer(std::function<void(const QString &line)> lineHandler);
+    CompanionLineServer(NetworkServices &network, std::function<void(const QString &line)> lineHandler);
     ~CompanionLineServer();
     bool isListening() const;
-    // Raises a LinkError when the network cannot be loaded.
     bool listen(quint16 port = Port);
     // "127.0.0.1" while it listens
     QString listeningAddress() const;
 
 private:
+    NetworkServices &network;
     std::function<void(const QString &)> handler;
     std::unique_ptr<CompanionListener> listener;
 };

@@ -97,7 +97,7 @@ QString NameServer::ask(const QByteArray &field, const QString &baseName)
 
     QEventLoop loop;
     std::optional<WebAnswer> answer;
-    const std::function<void()> stop = network().startHttp(request, [&](const WebAnswer &reply) {
+    const std::function<void()> stop = network.startHttp(request, [&](const WebAnswer &reply) {
         answer = reply;
         loop.quit();
     });

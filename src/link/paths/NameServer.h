@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <functional>
 
+class NetworkServices;
 class QEventLoop;
 
 // An address on the maker's web server: the base address that
@@ -34,7 +35,10 @@ public:
     // takes it for a failure to report: the one that asked ends where it is.
     struct Abandoned {};
 
-    explicit NameServer(int answerLimitMs = DefaultAnswerLimitMs) : answerLimit(answerLimitMs) {}
+    explicit NameServer(NetworkServices &network, int answerLimitMs = DefaultAnswerLimitMs)
+        : network(network), answerLimit(answerLimitMs)
+    {
+    }
     int answerLimitMs() const { return answerLimit; }
 
     bool isWaiting() const { return waiting != nullptr; }
@@ -49,6 +53,7 @@ public:
 private:
     QString ask(const QByteArray &field, const QString &baseName);
 
+    NetworkServices &network;
     int answerLimit;
     QEventLoop *waiting = nullptr;
     std::function<void()> stopPending;

@@ -25,9 +25,9 @@ constexpr int CloudStopsLeaveMs = 300;
 void RobotLink::letGoOfWheels()
 {
     emit drivePointerLost(); // a held drag ends as its release does, with the stops
-    if (leftWheelDemand != 0 || rightWheelDemand != 0) {
+    if (!wheelDemands.isStill()) {
         // a stick held away from its centre
-        leftWheelDemand = rightWheelDemand = 0;
+        wheelDemands = {};
         sendStops(QStringLiteral("Send Error mouse up"));
     }
 }
@@ -99,7 +99,7 @@ void RobotLink::endSession()
 void RobotLink::driveViewOpened()
 {
     Timer3->stop();
-    leftWheelDemand = rightWheelDemand = 0; // a session starts with the wheels still
+    wheelDemands = {}; // a session starts with the wheels still
     Timer1->start();
     linkState.sensorReadings.fill(0);
     linkState.sessionOpen = true;
@@ -116,7 +116,7 @@ void RobotLink::driveViewClosed()
     s.multiRadioPresent = false;
     s.wifiRadioCount = 0;
     s.batteryPercent = s.batteryState = -1;
-    leftWheelDemand = rightWheelDemand = 0;
+    wheelDemands = {};
     Timer1->stop();
     Timer3->stop();
     s.sessionOpen = false;

@@ -70,8 +70,8 @@ void RobotLink::signIn(const QString &userName, const QString &password)
 
 void RobotLink::signInSteps(const QString &userName, const QString &password)
 {
-    this->userName = userName;
-    this->password = password;
+    signInUser = userName;
+    signInPassword = password;
     linkState.lastPingTime = platform.clock->localMsecs();
     const RobotContact robot = robots.selectedContact();
     QString version;
@@ -146,8 +146,8 @@ void RobotLink::Timer3Timer()
 QString RobotLink::getLoginString(int loginType) const
 {
     const bool plain = loginType == 1;
-    const QString user = plain ? userName : md5Hex(userName);
-    const QString secret = plain ? password : md5Hex(password);
+    const QString user = plain ? signInUser : md5Hex(signInUser);
+    const QString secret = plain ? signInPassword : md5Hex(signInPassword);
     return QStringLiteral("U") + user + u':' + secret + u':' + ControllerVersion + u':'
            + QString::number(settings.speedToMute * 10) + u':' + QString::number(settings.driveTimeOut);
 }

@@ -9,17 +9,13 @@ namespace {
 constexpr int StepTimeoutMs = 5000;
 } // namespace
 
-TClientPusher::TClientPusher(QString msgtosend, QString iptosend)
-    : msgtosend(std::move(msgtosend)), iptosend(std::move(iptosend))
+TClientPusher::TClientPusher(NetworkServices &network, QString msgtosend, QString iptosend)
+    : network(network), msgtosend(std::move(msgtosend)), iptosend(std::move(iptosend))
 {
     setAutoDelete(true);
 }
 
 void TClientPusher::run()
 {
-    try {
-        network().pushBytes(iptosend, CompanionPort, toAscii7(msgtosend) + "\r\n", StepTimeoutMs);
-    } catch (const std::exception &) {
-        // without the network the message is lost, as with any failure
-    }
+    network.pushBytes(iptosend, CompanionPort, toAscii7(msgtosend) + "\r\n", StepTimeoutMs);
 }

@@ -3,14 +3,17 @@
 #include "link/Network.h"
 #include "wire/link/LinkError.h"
 
-WebRtcServerTransport::WebRtcServerTransport(QObject *parent) : QObject(parent) {}
+WebRtcServerTransport::WebRtcServerTransport(NetworkServices &network, QObject *parent)
+    : QObject(parent), network(network)
+{
+}
 
 WebRtcServerTransport::~WebRtcServerTransport() = default;
 
 bool WebRtcServerTransport::listen(quint16 port)
 {
     if (!listener)
-        listener = network().companionSocketListener(
+        listener = network.companionSocketListener(
             ConnectionLimit, LargestRobotMessage,
             [this](quint64 connection, const QString &text) { emit textReceived(connection, text); });
     return listener->listen(port);

@@ -6,6 +6,7 @@
 #include <optional>
 
 class CompanionSocketListener;
+class NetworkServices;
 
 // The local WebSocket server on port 9002 that the WebRTC companion connects
 // to. Texts go, unframed, to the companion's connection: the one the link
@@ -21,10 +22,9 @@ public:
     static constexpr quint16 CompanionPort = 9002;
     static constexpr int ConnectionLimit = 8;
 
-    explicit WebRtcServerTransport(QObject *parent = nullptr);
+    explicit WebRtcServerTransport(NetworkServices &network, QObject *parent = nullptr);
     ~WebRtcServerTransport() override;
     // Starts listening unless it does already; false when the port is taken.
-    // Raises a LinkError when the network cannot be loaded.
     bool listen(quint16 port = CompanionPort);
     bool isReady() const override;
     // Raises a LinkError when the server listens but the companion is not connected.
@@ -44,6 +44,7 @@ signals:
     void textReceived(quint64 connection, const QString &text);
 
 private:
+    NetworkServices &network;
     std::unique_ptr<CompanionSocketListener> listener;
     std::optional<quint64> companion;
 };

@@ -5,13 +5,10 @@
 // "Data/<description>/config.py", which the companion reads in a session.
 #include "ui/contacts/TOKRightDlg1.h"
 
-#include "link/paths/CompanionLineServer.h"
 #include "link/platform/MessageBoxes.h"
 #include "link/platform/Pause.h"
 #include "link/RobotLink.h"
 #include "wire/contacts/CloudCredentials.h"
-#include "wire/contacts/RobotFolder.h"
-#include "wire/platform/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,29 +40,25 @@ void TOKRightDlg1::valButtonClick()
         return;
     }
     validityTimer->stop();
-    if (!link.IdTCPServer1->isListening() && !link.IdTCPServer1->listen()) {
+    if (!link.listenForCloudCompanion()) {
         showMessage(QStringLiteral("Could not open necessary port for communication"));
         return;
     }
     link.statusBarDisplay(QStringLiteral("Waiting for QCS Module to start..."), false);
-    const QString request = QStringLiteral("GETKEY,") + uNameEdit->text() + u',' + passEdit->text();
+    const QString userName = uNameEdit->text(), password = passEdit->text(); // as they were at the click
     if (!startSetupCompanion()) {
         link.statusBarDisplay(QString(), false);
         return;
     }
-    link.linkState.credentialAnswerAwaited = true;
-    link.sendViaQuorvelCloud(request);
-    link.linkState.adminChannelReply.clear();
+    link.requestCloudCredentials(userName, password);
     answerPolls = 0;
     validityTimer->start();
 }
 
 bool TOKRightDlg1::startSetupCompanion()
 {
-    Shell &shell = *link.platform.shell;
-    QString &python = link.linkState.pythonPath;
-    if (python.isEmpty())
-        python = shell.pythonInterpreter();
+    Shell &shell = *platform.shell;
+    const QString python = link.pythonInterpreter();
     if (python.isEmpty()) {
         showMessage(QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
                                    "Install Python 3 and validate again"));
@@ -74,9 +67,9 @@ bool TOKRightDlg1::startSetupCompanion()
     // our own setup companion, and whichever companion still holds port 8817
     endSetupCompanion();
     shell.open(RobotLink::companionStopper(), {});
-    link.platform.pause->pauseRepainting(StopperPauseMs);
+    platform.pause->pauseRepainting(StopperPauseMs);
 
-    const QDir data(QDir(link.applicationFolder).filePath(QStringLiteral("Data")));
+    const QDir data(QDir(applicationFolder).filePath(QStringLiteral("Data")));
     const QString companion = data.filePath(QStringLiteral("qcloud.py"));
     if (QFileInfo(companion).isFile())
         setupCompanion =
@@ -86,7 +79,7 @@ bool TOKRightDlg1::startSetupCompanion()
                         .arg(QDir::toNativeSeparators(companion), python));
         return false;
     }
-    link.platform.pause->pauseRepainting(CompanionStartPauseMs);
+    platform.pause->pauseRepainting(CompanionStartPauseMs);
     // the windows kept working meanwhile: a wizard closed by now asks nothing
     if (!isVisible()) {
         endSetupCompanion();
@@ -97,16 +90,16 @@ bool TOKRightDlg1::startSetupCompanion()
 
 void TOKRightDlg1::endSetupCompanion()
 {
-    link.linkState.credentialAnswerAwaited = false;
+    link.stopAwaitingCredentials();
     if (setupCompanion.isValid())
-        link.platform.shell->end(setupCompanion);
+        platform.shell->end(setupCompanion);
     setupCompanion = {};
 }
 
 void TOKRightDlg1::validityTimerTimer()
 {
     validityTimer->stop();
-    const QString reply = link.linkState.adminChannelReply;
+    const QString reply = link.state().adminChannelReply;
     if (reply.isEmpty()) {
         if (answerPolls < MostEmptyPolls) {
             ++answerPolls;
@@ -116,13 +109,13 @@ void TOKRightDlg1::validityTimerTimer()
         }
         return;
     }
-    link.commandTimeOutTimer->stop();
+    link.stopCommandTimeOut();
     takeCredentialAnswer(reply);
 }
 
 void TOKRightDlg1::giveUpWaiting()
 {
-    link.commandTimeOutTimer->stop();
+    link.stopCommandTimeOut();
     endSetupCompanion();
     if (!autoPathChosen()) {
         showBox(informationBox(CannotContact));
@@ -149,7 +142,8 @@ void TOKRightDlg1::takeCredentialAnswer(const QString &reply)
         const std::optional<QByteArray> contents = cloudConfigFile(answer);
         if (contents)
             showBox(informationBox(credentialAnswerMessage(answer.kind, autoPathChosen())));
-        if (contents && writeCloudConfig(*contents)) {
+        if (contents && writeCloudConfig(QDir(applicationFolder).filePath(QStringLiteral("Data")), botNameEdit->text(),
+                                         *contents)) {
             nextBtn->setEnabled(true);
             credentialsValidated = true;
         } else {
@@ -165,24 +159,4 @@ void TOKRightDlg1::takeCredentialAnswer(const QString &reply)
         nextFromCredentials();
     }
     link.statusBarDisplay(QString(), false);
-}
-
-bool TOKRightDlg1::writeCloudConfig(const QByteArray &contents)
-{
-    const QString description = botNameEdit->text();
-    // a file that would not count is not written at all
-    if (!isUsableCloudConfig(contents.size()) || !robotFolderNameFault(description).isEmpty())
-        return false;
-    const QString folder = QDir(link.applicationFolder).filePath(QStringLiteral("Data/") + description);
-    const QString config = QDir(folder).filePath(QStringLiteral("config.py"));
-    try {
-        if (!QDir().mkpath(folder))
-            return false;
-        // the file holds a secret: written whole, for its owner alone
-        writeFileReplacing(config, contents, true);
-    } catch (const std::exception &) {
-        return false;
-    }
-    const QFileInfo written(config);
-    return written.isFile() && isUsableCloudConfig(written.size());
 }

@@ -98,7 +98,7 @@ void TForm2::connectRobotListButtons()
 TOKRightDlg1 &TForm2::addRobotWizard()
 {
     if (!setupWizard) {
-        setupWizard = std::make_unique<TOKRightDlg1>(link, robots, this);
+        setupWizard = std::make_unique<TOKRightDlg1>(link, platform, applicationFolder, robots, this);
         connect(setupWizard.get(), &TOKRightDlg1::robotListSaved, this, &TForm2::robotListSaved);
     }
     return *setupWizard;

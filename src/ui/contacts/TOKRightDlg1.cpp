@@ -53,8 +53,10 @@ template <typename W> W *named(W *widget, const char *name)
 
 } // namespace
 
-TOKRightDlg1::TOKRightDlg1(RobotLink &link, RobotList &robots, QWidget *parent)
-    : QDialog(parent), validityTimer(new QTimer(this)), step3ShowTimer(new QTimer(this)), link(link), robots(robots)
+TOKRightDlg1::TOKRightDlg1(RobotLink &link, const Platform &platform, const QString &applicationFolder, RobotList &robots,
+                           QWidget *parent)
+    : QDialog(parent), validityTimer(new QTimer(this)), step3ShowTimer(new QTimer(this)), link(link), platform(platform),
+      applicationFolder(applicationFolder), robots(robots)
 {
     setObjectName(QStringLiteral("TOKRightDlg1"));
     setWindowTitle(QStringLiteral("QuorvelBot Vindra Setup"));
@@ -474,7 +476,7 @@ void TOKRightDlg1::step3ShowTimerTimer()
     step3ShowTimer->stop();
     if (ListBox1->count() == 0) {
         try {
-            std::unique_ptr<SkypeClient> client = link.platform.skype->create();
+            std::unique_ptr<SkypeClient> client = platform.skype->create();
             if (!client->isRunning()) {
                 showBox({QStringLiteral("Skype not running.\r\nMake sure Skype is running before trying again"),
                          QStringLiteral("Error")});
@@ -635,7 +637,7 @@ bool TOKRightDlg1::autoPathChosen() const
 BoxAnswer TOKRightDlg1::showBox(const BoxRequest &request)
 {
     // over the wizard, where the operator is looking
-    return link.platform.boxes->show(this, request);
+    return platform.boxes->show(this, request);
 }
 
 void TOKRightDlg1::showMessage(const QString &text)

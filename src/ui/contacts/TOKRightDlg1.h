@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "link/platform/MessageBoxes.h"
+#include "link/platform/Platform.h"
 #include "link/platform/Shell.h"
 #include "wire/contacts/SetupChecks.h"
 #include "wire/contacts/SetupChoices.h"
@@ -30,7 +31,8 @@ class TOKRightDlg1 : public QDialog {
 public:
     enum Page { Step1Page = 0, CredentialsPage = 1, SkypePage = 2, SummaryPage = 3 };
 
-    TOKRightDlg1(RobotLink &link, RobotList &robots, QWidget *parent = nullptr);
+    TOKRightDlg1(RobotLink &link, const Platform &platform, const QString &applicationFolder, RobotList &robots,
+                 QWidget *parent = nullptr);
     ~TOKRightDlg1() override;
 
     // Opens on a blank first page for a new robot; a full list is refused
@@ -142,9 +144,10 @@ private:
     void endSetupCompanion();
     void giveUpWaiting();
     void takeCredentialAnswer(const QString &reply);
-    bool writeCloudConfig(const QByteArray &contents);
 
     RobotLink &link;
+    const Platform platform;
+    const QString applicationFolder;
     RobotList &robots;
     StartedProgram setupCompanion;
 };

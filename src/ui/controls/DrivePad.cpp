@@ -15,7 +15,7 @@ void TForm2::PadMouseDown(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    link.leftWheelDemand = link.rightWheelDemand = 0;
+    link.releaseWheelDemands();
     padDragging = true;
     Image4->show();
     Image4->raise();
@@ -23,7 +23,7 @@ void TForm2::PadMouseDown(QMouseEvent *event)
     padAnchorPoint = Image1->mapToGlobal(QPoint(110, 80));
     platform.pointer->moveTo(padAnchorPoint);
     Image4->move(126, 110);
-    link.leftWheelDemand = link.rightWheelDemand = 0;
+    link.releaseWheelDemands();
     link.sendStops(QStringLiteral("Send Error"));
 }
 
@@ -39,8 +39,7 @@ void TForm2::PadMouseMove(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     Image4->move(padMarkerPosition(at.x(), at.y()));
     const WheelDemands demands = padToWheels(at.x(), at.y(), settings.padSensitivity);
-    link.leftWheelDemand = demands.left;
-    link.rightWheelDemand = demands.right;
+    link.setWheelDemands(demands.left, demands.right);
 }
 
 void TForm2::PadMouseUp(QMouseEvent *event)
@@ -56,7 +55,7 @@ void TForm2::PadMouseUp(QMouseEvent *event)
 
 void TForm2::letGoOfPad()
 {
-    link.leftWheelDemand = link.rightWheelDemand = 0;
+    link.releaseWheelDemands();
     lastJoyX = lastJoyY = 0; // the stick is followed afresh, wherever it is
 
     padDragging = false;

@@ -24,7 +24,7 @@ void TForm2::createJoystick()
 void TForm2::JoyStickMove(TJoystickDevice *, const TJoyRelPos &JoyPos, TJoyButtons)
 {
     // a box, dialog or menu over the window has the operator's attention
-    if (!link.linkState.sessionOpen || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (!link.state().sessionOpen || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     const StickDrive drive = stickDrive(JoyPos.X, JoyPos.Y, lastJoyX, lastJoyY, settings.padSensitivity);
     if (!drive.acted)
@@ -36,8 +36,7 @@ void TForm2::JoyStickMove(TJoystickDevice *, const TJoyRelPos &JoyPos, TJoyButto
     Image4->raise();
     // The demands are taken before the stops go out, so a stop that fails
     // cannot leave the demands of a stick that has come back to rest.
-    link.leftWheelDemand = drive.demands.left;
-    link.rightWheelDemand = drive.demands.right;
+    link.setWheelDemands(drive.demands.left, drive.demands.right);
     if (drive.stops) {
         link.sendData(StopCommand, 0);
         link.sendData(StopCommand, 0);

@@ -32,9 +32,9 @@ void TForm2::connectHelpItems()
 TPagesDlg &TForm2::pagesDialog()
 {
     if (!PagesDlg) {
-        PagesDlg = new TPagesDlg(link, this);
+        PagesDlg = new TPagesDlg(link, platform, applicationFolder, robots, this);
         // its About page as the sessions so far have left it
-        if (link.linkState.inSession)
+        if (link.state().inSession)
             PagesDlg->updateAboutPage();
         else if (aSessionHasEnded)
             PagesDlg->clearRobotConfiguration();

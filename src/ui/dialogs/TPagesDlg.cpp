@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
@@ -70,7 +71,10 @@ QFrame *line(QWidget *page, const char *name, QRect bounds)
 
 } // namespace
 
-TPagesDlg::TPagesDlg(RobotLink &link, QWidget *parent) : QDialog(parent), link(link), updates(link)
+TPagesDlg::TPagesDlg(RobotLink &link, const Platform &platform, const QString &applicationFolder, RobotList &robots,
+                     QWidget *parent)
+    : QDialog(parent), link(link), platform(platform), applicationFolder(applicationFolder), robots(robots),
+      updates(link.updateCheck())
 {
     setObjectName(QStringLiteral("PagesDlg"));
     setWindowTitle(QStringLiteral("Help"));
@@ -240,7 +244,7 @@ void TPagesDlg::onShow()
 bool TPagesDlg::onShowHelp()
 {
     RichEdit1->clear();
-    QFile file(QDir(link.applicationFolder).filePath(QStringLiteral("helpFile.txt")));
+    QFile file(QDir(applicationFolder).filePath(QStringLiteral("helpFile.txt")));
     if (!file.open(QIODevice::ReadOnly)) {
         showBox(errorBox(QStringLiteral("Help file missing.")));
         return false;
@@ -253,7 +257,7 @@ bool TPagesDlg::onShowHelp()
 
 void TPagesDlg::accOnShow()
 {
-    const LinkState &s = link.linkState;
+    const LinkState &s = link.state();
     RobotAccessories robot;
     robot.inSession = s.inSession;
     robot.robotModel = s.robotModel;
@@ -276,19 +280,22 @@ void TPagesDlg::Label2Click()
 
 void TPagesDlg::Label3Click()
 {
-    updates.checkOnDemand([this](const BoxRequest &request) { return showBox(request); });
+    // the check may answer after the dialog is gone
+    updates.checkOnDemand([self = QPointer<TPagesDlg>(this)](const BoxRequest &request) {
+        return self ? self->showBox(request) : int(BoxAnswer::Ok);
+    });
 }
 
 int TPagesDlg::showBox(const BoxRequest &request)
 {
     if (!isVisible()) // closed while an answer was awaited
         return link.showBox(request);
-    return int(link.platform.boxes->show(this, request));
+    return int(platform.boxes->show(this, request));
 }
 
 void TPagesDlg::updateAboutPage()
 {
-    const LinkState &s = link.linkState;
+    const LinkState &s = link.state();
     if (!s.inSession)
         return; // the facts of a session that is over
     setClientHeight(ClientHeightWithRobot);
@@ -297,7 +304,7 @@ void TPagesDlg::updateAboutPage()
     robotBody->setText(aboutRobotBody(robot).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Label2->move(Label2->x(), SupportTopWithRobot);
     Label3->move(Label3->x(), UpdatesTopWithRobot);
-    robotHeading->setText(aboutRobotHeading(link.robots.selectedContact().description));
+    robotHeading->setText(aboutRobotHeading(robots.selectedContact().description));
     for (QWidget *w : std::initializer_list<QWidget *>{Label1, robotBody, robotHeading, Shape1}) {
         centreOnPage(w);
         w->show();

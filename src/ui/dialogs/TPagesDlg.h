@@ -2,12 +2,14 @@
 #include <QDialog>
 
 #include "link/dialogs/UpdateCheck.h"
+#include "link/platform/Platform.h"
 
 class QFrame;
 class QLabel;
 class QTabWidget;
 class QTextEdit;
 class RobotLink;
+class RobotList;
 struct BoxRequest;
 
 // The help dialog: the operator's help text ("Using Controller"), the About
@@ -20,7 +22,8 @@ class TPagesDlg : public QDialog {
 public:
     enum Page { HelpPage = 0, AboutPage = 1, AccessoriesPage = 2 };
 
-    explicit TPagesDlg(RobotLink &link, QWidget *parent = nullptr);
+    TPagesDlg(RobotLink &link, const Platform &platform, const QString &applicationFolder, RobotList &robots,
+              QWidget *parent = nullptr);
 
     // Opens the dialog on a page: modally (returns when it is closed) or
     // beside the window. A modal help page whose file is missing is not
@@ -41,7 +44,10 @@ public:
     void Label3Click();
 
     RobotLink &link;
-    UpdateCheck updates;
+    const Platform platform;
+    const QString applicationFolder;
+    RobotList &robots;
+    UpdateCheck &updates;
 
     QTabWidget *PageControl;
     QWidget *TabSheet1;

@@ -23,8 +23,8 @@ QLineEdit *maskedField(QWidget *parent, const QString &caption, int top)
 
 } // namespace
 
-TchangePasswordForm::TchangePasswordForm(RobotLink &link, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), link(link)
+TchangePasswordForm::TchangePasswordForm(RobotLink &link, const Platform &platform, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), link(link), platform(platform)
 {
     setObjectName(QStringLiteral("changePasswordForm"));
     setWindowTitle(QStringLiteral("Change Password"));
@@ -70,7 +70,7 @@ void TchangePasswordForm::oKBtnClick()
 {
     const QString problem = passwordChangeProblem(oldPassword->text(), newPassword->text(), confirmPassword->text());
     if (!problem.isEmpty()) {
-        link.platform.boxes->show(this, {problem, QStringLiteral("Error")});
+        platform.boxes->show(this, {problem, QStringLiteral("Error")});
         return;
     }
     passWord = passwordChangeResult(oldPassword->text(), newPassword->text());

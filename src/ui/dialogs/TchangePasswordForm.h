@@ -1,4 +1,5 @@
 #pragma once
+#include "link/platform/Platform.h"
 #include "wire/dialogs/PasswordChange.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ class TchangePasswordForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TchangePasswordForm(RobotLink &link, QWidget *parent = nullptr);
+    TchangePasswordForm(RobotLink &link, const Platform &platform, QWidget *parent = nullptr);
 
     // The result, read after the dialog closed: current ":" new, or the
     // no-change marker.
@@ -37,4 +38,5 @@ protected:
 
 private:
     RobotLink &link;
+    const Platform platform;
 };

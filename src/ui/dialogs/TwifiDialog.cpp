@@ -22,7 +22,8 @@ QLabel *label(QWidget *parent, const QString &text, QRect bounds)
 
 } // namespace
 
-TwifiDialog::TwifiDialog(RobotLink &link, QWidget *parent) : QDialog(parent, Qt::Tool), link(link)
+TwifiDialog::TwifiDialog(RobotLink &link, const Platform &platform, QWidget *parent)
+    : QDialog(parent, Qt::Tool), link(link), platform(platform)
 {
     setObjectName(QStringLiteral("wifiDialog"));
     setWindowTitle(QStringLiteral("Wifi Selector"));
@@ -69,7 +70,7 @@ void TwifiDialog::showNetworks()
 void TwifiDialog::onActivate()
 {
     removeRows();
-    scan = decodeWifiScan(link.linkState.networkScanText, link.linkState.currentNetwork);
+    scan = decodeWifiScan(link.state().networkScanText, link.state().currentNetwork);
     for (int n = 1; n <= scan.rows.size(); ++n) {
         const WifiRow &row = scan.rows[n - 1];
         auto *radio = new QRadioButton(QString(row.name).replace(u'&', QLatin1String("&&")), this);
@@ -92,7 +93,7 @@ void TwifiDialog::OKBtnClick()
     for (int n = 0; n < radioButtons.size(); ++n)
         if (radioButtons[n]->isChecked())
             chosen = n;
-    const QString currentNetwork = link.linkState.currentNetwork;
+    const QString currentNetwork = link.state().currentNetwork;
     QString requestedNetwork;
     if (chosen >= 0) {
         requestedNetwork = scan.rows[chosen].name.trimmed();
@@ -113,10 +114,7 @@ void TwifiDialog::OKBtnClick()
     if (const std::optional<QString> command = wifiSwitchCommand(requestedNetwork, scan)) {
         try {
             emit networkSwitchSent();
-            // kept for the robot's confirmation, which names the network
-            link.linkState.requestedNetwork = requestedNetwork;
-            link.sendData(*command, 0);
-            link.linkState.wifiSwitchPending = true;
+            link.switchNetwork(requestedNetwork, *command);
         } catch (...) {
         }
     }
@@ -145,5 +143,5 @@ void TwifiDialog::removeRows()
 
 BoxAnswer TwifiDialog::showBox(const BoxRequest &request)
 {
-    return link.platform.boxes->show(this, request);
+    return platform.boxes->show(this, request);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "link/platform/Platform.h"
 #include "wire/dialogs/WifiScan.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class TwifiDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TwifiDialog(RobotLink &link, QWidget *parent = nullptr);
+    TwifiDialog(RobotLink &link, const Platform &platform, QWidget *parent = nullptr);
 
     // Lists the robot's last network report and shows the dialog, centred on
     // the desktop when it opens.
@@ -46,5 +47,6 @@ private:
     BoxAnswer showBox(const BoxRequest &request);
 
     RobotLink &link;
+    const Platform platform;
     WifiScan scan; // what the rows show
 };

@@ -21,7 +21,7 @@ void TForm2::connectNetworkAndPasswordItems()
 TwifiDialog &TForm2::networkDialog()
 {
     if (!wifiDialog) {
-        wifiDialog = new TwifiDialog(link, this);
+        wifiDialog = new TwifiDialog(link, platform, this);
         connect(wifiDialog, &TwifiDialog::networkSwitchSent, wifipanel, &QWidget::hide);
     }
     return *wifiDialog;
@@ -30,7 +30,7 @@ TwifiDialog &TForm2::networkDialog()
 TchangePasswordForm &TForm2::passwordDialog()
 {
     if (!changePasswordForm)
-        changePasswordForm = new TchangePasswordForm(link, this);
+        changePasswordForm = new TchangePasswordForm(link, platform, this);
     return *changePasswordForm;
 }
 

@@ -39,7 +39,7 @@ void TForm2::connectSettingsItems()
 TOKRightDlg &TForm2::settingsDialog()
 {
     if (!adminSetting) {
-        adminSetting = new TOKRightDlg(link, settingsStore, this);
+        adminSetting = new TOKRightDlg(link, platform, settingsStore, this);
         connect(adminSetting, &TOKRightDlg::settingsToWrite, this, [this] {
             writeBackSetting();
             if (!Importsettings())
@@ -61,19 +61,18 @@ void TForm2::Settings1Click()
 void TForm2::Settings2Click()
 {
     TOKRightDlg &dialog = settingsDialog();
-    link.linkState.userListText.clear();
     dialog.PageControl1->setCurrentIndex(0);
-    link.sendData(QStringLiteral("A"), 1);
+    link.requestUserList();
     userListWaits = 0;
     userTimer->start();
     dialog.userLoggedIn = true;
-    dialog.admin = link.linkState.isAdmin;
+    dialog.admin = link.state().isAdmin;
     link.statusBarDisplay(QStringLiteral("Waiting for user list"), true);
 }
 
 void TForm2::userTimerTrigger()
 {
-    if (link.linkState.userListText.size() <= 1) {
+    if (link.state().userListText.size() <= 1) {
         if (++userListWaits >= UserListTicks) {
             // a list that comes later opens nothing
             userTimer->stop();
@@ -82,7 +81,7 @@ void TForm2::userTimerTrigger()
         return;
     }
     TOKRightDlg &dialog = settingsDialog();
-    dialog.speedVal->setText(QString::number(link.linkState.maxSpeed));
+    dialog.speedVal->setText(QString::number(link.state().maxSpeed));
     userTimer->stop();
     link.statusBarDisplay(QStringLiteral("Opening Settings window"), false);
     dialog.loadingComplete = false;

@@ -59,8 +59,8 @@ QFrame *sliderPanel(QWidget *parent, const char *name, int top, const QString &t
 
 } // namespace
 
-TOKRightDlg::TOKRightDlg(RobotLink &link, SettingsStore &store, QWidget *parent)
-    : QDialog(parent), Timer1(new QTimer(this)), link(link), store(store)
+TOKRightDlg::TOKRightDlg(RobotLink &link, const Platform &platform, SettingsStore &store, QWidget *parent)
+    : QDialog(parent), Timer1(new QTimer(this)), link(link), platform(platform), store(store)
 {
     setObjectName(QStringLiteral("TOKRightDlg"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -169,7 +169,7 @@ void TOKRightDlg::showEvent(QShowEvent *event)
 void TOKRightDlg::settingsLoad()
 {
     ControllerSettings &settings = store.settings;
-    const LinkState &state = link.linkState;
+    const LinkState &state = link.state();
     link.statusBarDisplay(QString(), false);
     StatusBar1->clearMessage();
     loadingComplete = false;
@@ -231,10 +231,10 @@ void TOKRightDlg::loadUserTab()
     isAdminBox->setChecked(false);
     {
         const QSignalBlocker blockSpeed(speedTrackbar);
-        speedTrackbar->setValue(link.linkState.maxSpeed);
+        speedTrackbar->setValue(link.state().maxSpeed);
     }
-    speedVal->setText(QString::number(link.linkState.maxSpeed));
-    const UserListLoad load = loadUserList(link.linkState.userListText);
+    speedVal->setText(QString::number(link.state().maxSpeed));
+    const UserListLoad load = loadUserList(link.state().userListText);
     userEntries = load.entries;
     fillListBox();
     // a list that cannot be administered here is neither edited nor sent back
@@ -269,7 +269,7 @@ void TOKRightDlg::showStatus(const QString &text)
 void TOKRightDlg::tell(const UserEdit &outcome)
 {
     if (outcome.notice == UserNotice::ErrorBox)
-        link.platform.boxes->show(nullptr, errorBox(outcome.text));
+        platform.boxes->show(nullptr, errorBox(outcome.text));
     else
         showStatus(outcome.text);
 }
@@ -332,7 +332,7 @@ void TOKRightDlg::Button2Click()
         userName->clear();
         password->clear();
     }
-    const UserEdit outcome = deleteUser(userEntries, index, link.userName);
+    const UserEdit outcome = deleteUser(userEntries, index, link.userName());
     tell(outcome);
     if (!outcome.done)
         return;
@@ -423,7 +423,7 @@ void TOKRightDlg::done(int result)
     QDialog::done(result);
     // The main window's new style makes it a new native window, which would
     // cover this dialog: the window takes it once the dialog has gone.
-    if (stayOnTopChanged && link.linkState.inSession)
+    if (stayOnTopChanged && link.state().inSession)
         emit stayOnTopWanted(store.settings.Alwaysontop);
     stayOnTopChanged = false;
 }
@@ -435,7 +435,7 @@ void TOKRightDlg::dialogClose()
         controllerSettingsChanged = false;
     }
     try {
-        if (timeoutChanged && link.linkState.inSession)
+        if (timeoutChanged && link.state().inSession)
             link.sendData(driveTimeOutCommand(store.settings.driveTimeOut), 0);
         if (accelChanged)
             link.sendData(accelerationCommand(accelBar->value()), 0);
@@ -456,5 +456,5 @@ void TOKRightDlg::sendUserChanges()
         }
     }
     if (speedChanged)
-        link.linkState.maxSpeed = speedVal->text().toInt();
+        link.setMaxSpeed(speedVal->text().toInt());
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "link/platform/Platform.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -28,7 +30,7 @@ class TOKRightDlg : public QDialog {
     Q_OBJECT
 
 public:
-    TOKRightDlg(RobotLink &link, SettingsStore &store, QWidget *parent = nullptr);
+    TOKRightDlg(RobotLink &link, const Platform &platform, SettingsStore &store, QWidget *parent = nullptr);
 
     // How the dialog opens: admin, the signed-in user administers the robot;
     // userLoggedIn, it was opened from the drive view with the user list in.
@@ -131,6 +133,7 @@ private:
     void dialogClose();
 
     RobotLink &link;
+    const Platform platform;
     SettingsStore &store;
     QString configurationAddress; // "http://" and the robot's address
 };

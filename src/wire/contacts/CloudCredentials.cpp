@@ -1,8 +1,12 @@
 #include "wire/contacts/CloudCredentials.h"
 
+#include "wire/contacts/RobotFolder.h"
 #include "wire/link/Fields.h"
 #include "wire/platform/AnsiText.h"
+#include "wire/platform/SafeFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -76,4 +80,23 @@ QString cloudConfigWriteError()
 bool isUsableCloudConfig(qint64 sizeInBytes)
 {
     return sizeInBytes > 100;
+}
+
+bool writeCloudConfig(const QString &dataFolder, const QString &description, const QByteArray &contents)
+{
+    // a file that would not count is not written at all
+    if (!isUsableCloudConfig(contents.size()) || !robotFolderNameFault(description).isEmpty())
+        return false;
+    const QString folder = QDir(dataFolder).filePath(description);
+    const QString config = QDir(folder).filePath(QStringLiteral("config.py"));
+    try {
+        if (!QDir().mkpath(folder))
+            return false;
+        // the file holds a secret: written whole, for its owner alone
+        writeFileReplacing(config, contents, true);
+    } catch (const std::exception &) {
+        return false;
+    }
+    const QFileInfo written(config);
+    return written.isFile() && isUsableCloudConfig(written.size());
 }

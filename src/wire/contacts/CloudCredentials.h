@@ -42,3 +42,9 @@ QString cloudConfigWriteError();
 
 // A config.py counts only when it is larger than 100 bytes.
 bool isUsableCloudConfig(qint64 sizeInBytes);
+
+// Writes contents as config.py of the robot described, in its folder under
+// dataFolder ("Data"), whole and for its owner alone. False when the
+// description makes no folder name, contents would not count (then nothing is
+// written), or the file was not written or does not count.
+bool writeCloudConfig(const QString &dataFolder, const QString &description, const QByteArray &contents);

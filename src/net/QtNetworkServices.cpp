@@ -1,4 +1,4 @@
-#include "net/NetworkModule.h"
+#include "net/QtNetworkServices.h"
 
 #include "net/CompanionLineListener.h"
 #include "net/CompanionWebSocketServer.h"

@@ -2,8 +2,8 @@
 #include "link/Network.h"
 #include "net/HttpClient.h"
 
-// The network's parts on Qt Network and Qt WebSockets. The controller loads
-// them as a module of their own; the tests link them in.
+// The network's parts on Qt Network and Qt WebSockets: the program makes one
+// and hands it to the link.
 class QtNetworkServices : public NetworkServices {
 public:
     std::unique_ptr<RobotSocket> robotSocket(qint64 largestMessage, RobotSocket::Handlers handlers) override;

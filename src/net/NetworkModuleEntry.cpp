@@ -1,8 +1,0 @@
-// The entry of the network module that the controller loads on first need.
-#include "net/NetworkModule.h"
-
-extern "C" Q_DECL_EXPORT NetworkServices *quorvelbotNetworkServices()
-{
-    static QtNetworkServices services;
-    return &services;
-}
