@@ -4,7 +4,9 @@
 // buttons), and, once the window is shown, a joystick watched as the least
 // program would: SDL's library loaded and its joystick subsystem started,
 // since the joystick's button 8 signs in. Like the controller, the floor loads
-// SDL at run time rather than linking it, so neither starts with it.
+// SDL at run time rather than linking it, so neither starts with it. A
+// controller must be able to reach its robot: the floor starts with the
+// network libraries the controller links, though it uses nothing of them.
 #include <SDL.h>
 
 #include <QApplication>
