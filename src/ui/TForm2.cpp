@@ -30,14 +30,16 @@ QTimer *windowTimer(QObject *owner, int interval)
 
 } // namespace
 
-TForm2::TForm2(const Platform &platform, QWidget *parent)
+TForm2::TForm2(const Platform &platform, RobotList &robots, SettingsStore &settingsStore, RobotLink &link,
+               QWidget *parent)
     : QMainWindow(parent),
       platform(platform),
       applicationFolder(::applicationFolder()),
-      robots(applicationFolder),
+      robots(robots),
+      settingsStore(settingsStore),
       settings(settingsStore.settings),
       contactList(robots.contactList),
-      link(platform, robots, settingsStore.settings),
+      link(link),
       mTimer(windowTimer(this, 2500)),
       userTimer(windowTimer(this, 500)),
       LoginTimer(windowTimer(this, 500))
@@ -80,6 +82,8 @@ TForm2::~TForm2()
 {
     // the form's members go before its widgets: no more key events for it
     qApp->removeEventFilter(this);
+    // the link outlives the window: its boxes no longer have an owner
+    link.boxOwner = nullptr;
 }
 
 int TForm2::showBox(const BoxRequest &request)

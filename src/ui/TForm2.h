@@ -37,15 +37,17 @@ class TwifiDialog;
 struct BoxRequest;
 
 // The main window: the sign-in view and the drive view, their controls and
-// the handlers of those controls. It owns the robot link and the two stores
-// (the robot list, the settings), calls the link and follows its signals;
-// the handlers' bodies live in the folder of their subsystem (the drive
-// controls in controls/, the robot list panel in contacts/, ...).
+// the handlers of those controls. It works on the robot link and the two
+// stores (the robot list, the settings), which the Application owns, calls
+// the link and follows its signals; the handlers' bodies live in the folder
+// of their subsystem (the drive controls in controls/, the robot list panel
+// in contacts/, ...).
 class TForm2 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm2(const Platform &platform, QWidget *parent = nullptr);
+    TForm2(const Platform &platform, RobotList &robots, SettingsStore &settingsStore, RobotLink &link,
+           QWidget *parent = nullptr);
     ~TForm2() override;
 
     // --- the services of the operating system ---
@@ -55,11 +57,11 @@ public:
     const QString applicationFolder;
 
     // --- the stores and the link ---
-    RobotList robots;
-    SettingsStore settingsStore;
+    RobotList &robots;
+    SettingsStore &settingsStore;
     ControllerSettings &settings;
     ContactList &contactList;
-    RobotLink link;
+    RobotLink &link;
 
     // --- the drive controls ---
     std::array<CameraMemory, 3> cameraMemories;

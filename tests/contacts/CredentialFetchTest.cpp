@@ -3,10 +3,10 @@
 // 6000 and the dispatcher, the 100 ms polls, config.py on disk.
 #include "FakePlatform.h"
 #include "TrackingShell.h"
+#include "WindowParts.h"
 
 #include "link/platform/Pause.h"
 #include "ui/contacts/TOKRightDlg1.h"
-#include "ui/TForm2.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -45,13 +45,15 @@ struct Fetch {
         Platform platform = fake.platform();
         platform.shell = &shell;
         platform.pause = &pause;
-        form = std::make_unique<TForm2>(platform);
+        parts = std::make_unique<WindowParts>(platform);
+        form = parts->window();
         form->link.linkState.pythonPath = Python;
         form->loadQuorvelbot();
     }
     ~Fetch()
     {
         form.reset();
+        parts.reset();
         qunsetenv("QUORVELBOT_HOME");
     }
     void write(const QString &path, const QByteArray &contents) const
@@ -94,6 +96,7 @@ struct Fetch {
     ThreadPause pause; // the companion needs the time the wizard gives it
     QTemporaryDir home;
     FakePlatform fake;
+    std::unique_ptr<WindowParts> parts;
     std::unique_ptr<TForm2> form;
 };
 

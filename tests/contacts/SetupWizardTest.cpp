@@ -2,9 +2,9 @@
 // operator would, its checks, its view of a robot, and the answers of the
 // credential fetch (the companion's answer put where the dispatcher puts it).
 #include "LinkFixture.h"
+#include "WindowParts.h"
 
 #include "ui/contacts/TOKRightDlg1.h"
-#include "ui/TForm2.h"
 #include "wire/contacts/SetupSummary.h"
 #include "wire/link/Framing.h"
 
@@ -45,13 +45,15 @@ struct Setup {
             platform.skype = skype;
         if (pause)
             platform.pause = pause;
-        form = std::make_unique<TForm2>(platform);
+        parts = std::make_unique<WindowParts>(platform);
+        form = parts->window();
         paths = std::make_unique<RecordingPaths>(form->link);
         form->loadQuorvelbot();
     }
     ~Setup()
     {
         form.reset();
+        parts.reset();
         qunsetenv("QUORVELBOT_HOME");
     }
     TOKRightDlg1 &wizard() { return form->addRobotWizard(); }
@@ -117,6 +119,7 @@ struct Setup {
 
     QTemporaryDir home;
     FakePlatform fake;
+    std::unique_ptr<WindowParts> parts;
     std::unique_ptr<TForm2> form;
     std::unique_ptr<RecordingPaths> paths;
 };

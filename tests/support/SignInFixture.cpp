@@ -28,7 +28,8 @@ SignInFixture::SignInFixture(const QString &pathKey, Shell *shell, Pause *pause,
         platform.pause = pause;
     if (joysticks)
         platform.joysticks = joysticks;
-    form = std::make_unique<TForm2>(platform);
+    parts = std::make_unique<WindowParts>(platform);
+    form = parts->window();
     form->driveViewShown = true; // so that the switch lays out the sign-in view
     form->disableDriveView();
     form->loadQuorvelbot();
@@ -39,6 +40,7 @@ SignInFixture::SignInFixture(const QString &pathKey, Shell *shell, Pause *pause,
 SignInFixture::~SignInFixture()
 {
     form.reset();
+    parts.reset();
     qunsetenv("QUORVELBOT_SERVER");
     qunsetenv("QUORVELBOT_HOME");
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "FakePlatform.h"
 #include "FakeWebServer.h"
-#include "ui/TForm2.h"
+#include "WindowParts.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -32,5 +32,6 @@ struct SignInFixture {
     QByteArray versionReply = "3.71";
     QByteArray addressReply = "127.0.0.1";
     FakePlatform fake;
+    std::unique_ptr<WindowParts> parts;
     std::unique_ptr<TForm2> form;
 };
