@@ -50,9 +50,9 @@ private slots:
     void savingWithRememberMeOff()
     {
         Panel p(threeRobots);
-        QVERIFY(p.form().CheckBox1->isChecked()); // the first robot remembered its credentials
-        p.form().CheckBox1->setChecked(false);
-        p.form().UserName->setText(QStringLiteral("carol"));
+        QVERIFY(control<QCheckBox>(p.form(), "CheckBox1")->isChecked()); // the first robot remembered its credentials
+        control<QCheckBox>(p.form(), "CheckBox1")->setChecked(false);
+        control<QLineEdit>(p.form(), "UserName")->setText(QStringLiteral("carol"));
         p.form().contactList.entries[0].savedUserName = QStringLiteral("carol");
         p.form().contactList.entries[0].savedPassword = QStringLiteral("pw3");
         p.form().reloadBotFile(-1);
@@ -60,7 +60,8 @@ private slots:
                                       "QCloud,Lab bench,lab-robot,Other,,,45:45:45:45:45:45\r\n"
                                       "Auto,Hall,hallrobot,PolyCom,bob,pw2,45:45:45:45:45:45\r\n"
                                       "QCloud,../outside,x,Other,,,45:45:45:45:45:45\r\n"));
-        QCOMPARE(p.form().UserName->text(), QStringLiteral("carol")); // what was typed stays shown
+        QCOMPARE(control<QLineEdit>(p.form(), "UserName")->text(),
+                 QStringLiteral("carol")); // what was typed stays shown
         QCOMPARE(QFile::permissions(p.dir.filePath("quorvelbot.ini")),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
@@ -94,13 +95,13 @@ private slots:
         const QString folder[] = {data.filePath("Lab bench"), data.filePath("Hall"), p.dir.filePath("outside")};
 
         QFETCH(int, row);
-        p.form().ListBox1->setCurrentRow(row);
+        control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(row);
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
         p.form().delBotClick();
         QTEST(QDir(folder[row]).exists(), "folderLeft");
         QTEST(int(p.f->fake.boxes.shown.size()) - 1, "messages");
         QCOMPARE(p.form().contactList.count, 2);
-        QCOMPARE(p.form().ListBox1->count(), 2);
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 2);
         QCOMPARE(p.file().count("\r\n"), 3);
     }
 
@@ -110,7 +111,7 @@ private slots:
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
         p.form().delBotClick();
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
-        QCOMPARE(p.form().ListBox1->count(), 0);
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 0);
         p.form().delBotClick(); // nothing selected: nothing happens, nothing is asked
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
         QCOMPARE(p.f->fake.boxes.shown.size(), 1);
@@ -128,12 +129,12 @@ private slots:
     void deletingAsksFirst()
     {
         Panel p(threeRobots);
-        p.form().ListBox1->setCurrentRow(1);
+        control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(1);
         QFETCH(int, answer);
         p.f->fake.boxes.answers = {BoxAnswer(answer)}; // and no Yes to the second question
         // a double-click's two clicks
         for (int click = 0; click < 2; ++click)
-            QTest::mouseClick(p.form().delBot, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(p.form(), "delBot"), Qt::LeftButton);
         const QList<BoxRequest> &asked = p.f->fake.boxes.shown;
         QCOMPARE(asked.size(), 2);
         for (const BoxRequest &question : asked) {
@@ -153,7 +154,7 @@ private slots:
     {
         Panel p(threeRobots);
         QVERIFY(QDir(p.dir.path()).mkpath("Data/Lab bench"));
-        p.form().ListBox1->setCurrentRow(0);
+        control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(0);
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
         {
             const FileSizeLimit full(16);
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(p.f->fake.boxes.shown[1].text.startsWith(QLatin1String("The robot list could not be saved.\r\n")));
         QCOMPARE(p.file(), threeRobots);
         QCOMPARE(p.form().contactList.count, 3);
-        QCOMPARE(p.form().ListBox1->count(), 3);
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 3);
         QVERIFY(QDir(p.dir.filePath("Data/Lab bench")).exists());
     }
 
@@ -174,7 +175,7 @@ private slots:
             thirteen += "Socket,Room " + QByteArray::number(i) + ",10.0.0." + QByteArray::number(i) +
                         ",Other,,,45:45:45:45:45:45\r\n";
         Panel p(thirteen);
-        QCOMPARE(p.form().ListBox1->count(), 11);
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 11);
         QCOMPARE(p.f->fake.boxes.shown.size(), 2);
         QCOMPARE(p.f->fake.boxes.shown[0].text, QStringLiteral("Bad Entry in botlist file at line 2"));
         QCOMPARE(p.f->fake.boxes.shown[1].text,
@@ -209,7 +210,7 @@ private slots:
             RefusedOpens refused(p.dir.filePath("quorvelbot.ini"));
             if (!refused.available())
                 QSKIP("the system does not let this process refuse file opens");
-            p.form().ListBox1->setCurrentRow(1);
+            control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(1);
             if (operation == u"save")
                 QVERIFY_THROWS_EXCEPTION(LinkError, p.form().reloadBotFile(-1));
             else if (operation == u"delete")
@@ -238,7 +239,7 @@ private slots:
     void typingInTheListKeepsTheSelection()
     {
         Panel p(threeRobots);
-        QListWidget *list = p.form().ListBox1;
+        QListWidget *list = control<QListWidget>(p.form(), "ListBox1");
         list->setFocus();
         QCOMPARE(list->currentRow(), 0);
         QFETCH(QString, typed);
@@ -250,14 +251,14 @@ private slots:
     void placeholdersClearOnClick()
     {
         Panel p("#LastSelected:1\r\n");
-        QTest::mouseClick(p.form().UserName, Qt::LeftButton);
-        QCOMPARE(p.form().UserName->text(), QString());
-        p.form().PassWord->setText(QStringLiteral("secret"));
-        QTest::mouseClick(p.form().PassWord, Qt::LeftButton);
-        QCOMPARE(p.form().PassWord->text(), QStringLiteral("secret"));
-        p.form().PassWord->setText(QStringLiteral("********"));
-        QTest::mouseClick(p.form().PassWord, Qt::LeftButton);
-        QCOMPARE(p.form().PassWord->text(), QString());
+        QTest::mouseClick(control<QLineEdit>(p.form(), "UserName"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(p.form(), "UserName")->text(), QString());
+        control<QLineEdit>(p.form(), "PassWord")->setText(QStringLiteral("secret"));
+        QTest::mouseClick(control<QLineEdit>(p.form(), "PassWord"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(p.form(), "PassWord")->text(), QStringLiteral("secret"));
+        control<QLineEdit>(p.form(), "PassWord")->setText(QStringLiteral("********"));
+        QTest::mouseClick(control<QLineEdit>(p.form(), "PassWord"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(p.form(), "PassWord")->text(), QString());
     }
 
     void enterSignsInLikeTheButton_data()
@@ -272,12 +273,12 @@ private slots:
         Panel p(threeRobots);
         QFETCH(QString, field);
         QWidget *target = p.form().findChild<QWidget *>(field);
-        QSignalSpy clicks(p.form().SignIn, &QPushButton::clicked);
+        QSignalSpy clicks(control<QPushButton>(p.form(), "SignIn"), &QPushButton::clicked);
         QTest::keyClick(target, Qt::Key_A);
         QCOMPARE(clicks.count(), 0);
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(clicks.count(), 1);
-        p.form().SignIn->setEnabled(false); // an attempt is running
+        control<QPushButton>(p.form(), "SignIn")->setEnabled(false); // an attempt is running
         QTest::keyClick(target, Qt::Key_Enter);
         QCOMPARE(clicks.count(), 1);
     }

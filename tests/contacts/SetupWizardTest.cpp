@@ -206,8 +206,8 @@ private slots:
         QVERIFY(!s.wizard().isVisible());
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).endsWith(line));
         QCOMPARE(s.form->contactList.count, 3);
-        QCOMPARE(s.form->ListBox1->currentRow(), 2);
-        QVERIFY(s.form->ListBox1->currentItem()->text().startsWith(QLatin1String("Kitchen (")));
+        QCOMPARE(control<QListWidget>(s.form, "ListBox1")->currentRow(), 2);
+        QVERIFY(control<QListWidget>(s.form, "ListBox1")->currentItem()->text().startsWith(QLatin1String("Kitchen (")));
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).contains("QCloud,Lab,lab-robot,Other,ann,pw1,"));
     }
 
@@ -403,7 +403,7 @@ private slots:
     void viewingAndChangingARobot()
     {
         Setup s;
-        s.form->ListBox1->setCurrentRow(1);
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
         s.form->showBotInfo(); // the wizard's first showing
         TOKRightDlg1 &w = s.wizard();
         QVERIFY(w.isVisible());
@@ -433,7 +433,7 @@ private slots:
                  QByteArray("#LastSelected:1\r\n"
                             "QCloud,Lab,lab-robot,Other,ann,pw1,45:45:45:45:45:45\r\n"
                             "Socket,Hall,quorvelbot-hall2,Other,,,10:20:30:40:50:60\r\n"));
-        QCOMPARE(s.form->ListBox1->currentRow(), 1);
+        QCOMPARE(control<QListWidget>(s.form, "ListBox1")->currentRow(), 1);
     }
 
     // A robot deleted in the main window while another is shown: OK writes
@@ -454,7 +454,7 @@ private slots:
     void deletingWhileARobotIsShown()
     {
         Setup s(TwoRobots + "webRTC,Garage,garage,Other,,,45:45:45:45:45:45\r\n");
-        s.form->ListBox1->setCurrentRow(1);
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
         s.form->showBotInfo();
         TOKRightDlg1 &w = s.wizard();
         w.SetupPageControl->setCurrentIndex(TOKRightDlg1::Step1Page);
@@ -462,7 +462,7 @@ private slots:
         w.placeCallUsing->setCurrentIndex(int(SetupConferencing::Other));
 
         QFETCH(int, deleted);
-        s.form->ListBox1->setCurrentRow(deleted);
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(deleted);
         s.fake.boxes.answers = {BoxAnswer::Yes};
         s.form->delBotClick();
         if (w.isVisible()) {
@@ -481,7 +481,7 @@ private slots:
         QVERIFY(s.fillFirstPage(SetupPath::WebRTC, SetupConferencing::Other, QStringLiteral("Kitchen"),
                                 QStringLiteral("robot7")));
         s.wizard().CancelBtn->click();
-        s.form->ListBox1->setCurrentRow(1);
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
         s.form->showBotInfo();
         s.wizard().summaryShow(); // the direct socket's summary offers OK
         s.wizard().OKBtn->click();
@@ -571,7 +571,7 @@ private slots:
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         }
         if (!reply.startsWith(QLatin1String("MAYBE")))
-            QVERIFY(s.form->statusBarLabel->text().isEmpty());
+            QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
     }
 
     void credentialsFetchedForAnotherRobotAreFetchedAgain()
@@ -673,7 +673,7 @@ private slots:
         }
         QCOMPARE(s.fake.boxes.shown[0].icon, BoxIcon::Information);
         QCOMPARE(s.page(), pageAfter);
-        QVERIFY(s.form->statusBarLabel->text().isEmpty());
+        QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
         QVERIFY(s.fake.journal.contains(QStringLiteral("end 1002")));
     }
 

@@ -129,7 +129,7 @@ private slots:
     {
         StickDriving d;
         d.form().link.linkState.headlightsPresent = true;
-        d.form().headLightButton->setEnabled(true);
+        control<QToolButton>(d.form(), "headLightButton")->setEnabled(true);
         QFETCH(quint32, buttons);
         d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(buttons));
         QTEST(d.take(), "sent");
@@ -142,10 +142,10 @@ private slots:
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
         d.form().DisconnectClick();
         d.form().contactList.count = 0; // signing in now says the list is empty
-        d.form().SignIn->setEnabled(false); // an attempt runs
+        control<QPushButton>(d.form(), "SignIn")->setEnabled(false); // an attempt runs
         d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
-        d.form().SignIn->setEnabled(true);
+        control<QPushButton>(d.form(), "SignIn")->setEnabled(true);
         {
             // a dialog over the window holds the Sign In button too
             QDialog settings(&d.form());
@@ -163,7 +163,7 @@ private slots:
     void aControllerPluggedInLateDrivesAndStops()
     {
         StickDriving d;
-        QVERIFY(!d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
         d.f.fake.joysticks.attached << polledController();
         d.form().disableDriveView();
         d.form().link.linkState.activePath = ControlPath::WebRTC;
@@ -171,7 +171,7 @@ private slots:
         TJoystickDevice &stick = *d.form().JoystickDevice1;
         QVERIFY(stick.Active());
         QVERIFY(stick.Advanced());
-        QVERIFY(d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
 
         FakeJoystick &pad = d.f.fake.joysticks.attached[0];
         pad.state.axes[1] = AxisLow; // full forward
@@ -196,7 +196,7 @@ private slots:
         d.form().link.driveTick();
         QCOMPARE(d.take(), doubleStop);
         QVERIFY(!stick.Active());
-        QVERIFY(!d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
     }
 
     void theTableTopShowsNoIndicator()
@@ -206,7 +206,7 @@ private slots:
         d.form().disableDriveView();
         d.form().enableDriveView();
         QVERIFY(d.form().JoystickDevice1->Active());
-        QVERIFY(!d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
     }
 };
 

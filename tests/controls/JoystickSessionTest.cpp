@@ -119,12 +119,12 @@ private slots:
         VirtualController controller;
         QVERIFY2(controller.isAttached(), SDL_GetError());
         s.form().SignInClick();
-        QTRY_COMPARE_WITH_TIMEOUT(s.form().statusBarLabel->text(), QStringLiteral("Logged in via Direct Socket"),
-                                  WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(s.form(), "statusBarLabel")->text(),
+                                  QStringLiteral("Logged in via Direct Socket"), WaitMs);
         const TJoystickDevice &stick = *s.form().JoystickDevice1;
         QVERIFY(stick.Active());
         QVERIFY(stick.Advanced());
-        QVERIFY(s.form().Image5->isVisibleTo(&s.form()));
+        QVERIFY(control<Picture>(s.form(), "Image5")->isVisibleTo(&s.form()));
         QVERIFY(s.form().link.Timer1->isActive());
 
         // full forward: the tick repeats the demands
@@ -152,7 +152,7 @@ private slots:
         controller.unplug();
         QVERIFY2(s.robot.waitForLog(QStringLiteral("< ") + StopCommand, WaitMs, from), qPrintable(s.robot.log()));
         QVERIFY(!stick.Active());
-        QVERIFY(!s.form().Image5->isVisibleTo(&s.form()));
+        QVERIFY(!control<Picture>(s.form(), "Image5")->isVisibleTo(&s.form()));
         QTest::qWait(1000);
         s.form().DisconnectClick();
         const QString end = QStringLiteral("the controller said Z");

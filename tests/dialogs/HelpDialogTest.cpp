@@ -388,7 +388,7 @@ private slots:
         Home home;
         home.writeHelp("Help\r\n");
         FormFixture f;
-        QMenu *menu = driveView ? f.form->drivePopUp : f.form->PopupMenu1;
+        QMenu *menu = driveView ? control<QMenu>(f.form, "drivePopUp") : control<QMenu>(f.form, "PopupMenu1");
         QAction *action = nullptr;
         for (QAction *a : menu->actions())
             if (a->text() == item)
@@ -424,10 +424,12 @@ private slots:
         Home home;
         FormFixture f;
         f.form->show();
-        QTimer::singleShot(0, f.form->PopupMenu1, [&] { f.form->PopupMenu1->close(); });
+        QTimer::singleShot(0, control<QMenu>(f.form, "PopupMenu1"),
+                           [&] { control<QMenu>(f.form, "PopupMenu1")->close(); });
         f.form->helpButtonClick();
-        QVERIFY(f.form->PopupMenu1->isVisible());
-        QCOMPARE(f.form->PopupMenu1->pos(), f.form->frameGeometry().topLeft() + f.form->helpButton->pos());
+        QVERIFY(control<QMenu>(f.form, "PopupMenu1")->isVisible());
+        QCOMPARE(control<QMenu>(f.form, "PopupMenu1")->pos(),
+                 f.form->frameGeometry().topLeft() + control<QPushButton>(f.form, "helpButton")->pos());
     }
 };
 

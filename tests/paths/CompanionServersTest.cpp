@@ -123,7 +123,8 @@ bool nextCloudCompanionIsHeard(const SignInFixture &desk)
     if (!next.open())
         return false;
     next.send("CONNTRY");
-    return QTest::qWaitFor([&desk] { return desk.form->statusBarLabel->text() == Connecting; }, 5000);
+    return QTest::qWaitFor([&desk] { return control<QLabel>(desk.form, "statusBarLabel")->text() == Connecting; },
+                           5000);
 }
 
 // Ends a connection with a reset rather than the orderly close.
@@ -216,9 +217,9 @@ private slots:
         QTcpServer otherProgram;
         QVERIFY(otherProgram.listen(QHostAddress::LocalHost, CompanionLineServer::Port));
         SignInFixture desk(QStringLiteral("QCloud"));
-        QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(desk.form, "SignIn"), Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
-        QVERIFY(desk.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(desk.form, "SignIn")->isEnabled());
         QVERIFY(!desk.form->link.linkState.pathCloud() && !desk.form->link.linkState.loginRequested);
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
@@ -228,9 +229,9 @@ private slots:
         QTcpServer otherProgram;
         QVERIFY(otherProgram.listen(QHostAddress::LocalHost, 9002));
         SignInFixture desk(QStringLiteral("webRTC"));
-        QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(desk.form, "SignIn"), Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
-        QVERIFY(desk.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(desk.form, "SignIn")->isEnabled());
         QVERIFY(!desk.form->link.linkState.pathWebRtc() && !desk.form->link.linkState.loginRequested);
         QVERIFY(!desk.form->link.Timer3->isActive());
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
@@ -475,7 +476,7 @@ private slots:
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNTRY");
-        QTRY_COMPARE(desk->form->statusBarLabel->text(), Connecting);
+        QTRY_COMPARE(control<QLabel>(desk->form, "statusBarLabel")->text(), Connecting);
         desk.reset();
         QTRY_VERIFY(!companion.isOpen());
     }
@@ -498,13 +499,13 @@ private slots:
         // the trailing blanks are trimmed off a line that is read
         longLines.send("CONNTRY" + QByteArray(length - 7, ' '));
         if (withinLimit)
-            QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+            QTRY_COMPARE(control<QLabel>(desk.form, "statusBarLabel")->text(), Connecting);
         else
             QTRY_VERIFY(!longLines.isOpen());
         companion.send("CONNEND:7");
         QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "7")));
         QCOMPARE(longLines.isOpen(), withinLimit);
-        QCOMPARE(desk.form->statusBarLabel->text() == Connecting, withinLimit);
+        QCOMPARE(control<QLabel>(desk.form, "statusBarLabel")->text() == Connecting, withinLimit);
     }
 
     void floodOfConnections_data()
@@ -520,7 +521,7 @@ private slots:
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNTRY");
-        QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+        QTRY_COMPARE(control<QLabel>(desk.form, "statusBarLabel")->text(), Connecting);
         QFETCH(bool, openConnection);
         if (!openConnection)
             companion.socket.disconnectFromHost();

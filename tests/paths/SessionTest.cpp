@@ -96,15 +96,15 @@ private slots:
         QFETCH(int, path);
         onPath(f, path);
         f.form->link.linkState.loginRequested = f.form->link.linkState.sessionOpen = true;
-        f.form->SignIn->setEnabled(false);
-        f.form->SignIn->setText(QStringLiteral("Signing in"));
+        control<QPushButton>(f.form, "SignIn")->setEnabled(false);
+        control<QPushButton>(f.form, "SignIn")->setText(QStringLiteral("Signing in"));
         f.form->link.Timer3->start();
         f.form->link.restart();
         QTEST(f.fake.journal, "journal");
         const LinkState &s = f.form->link.linkState;
         QVERIFY(!s.pathCloud() && !s.pathSocket() && !s.pathWebRtc() && !s.loginRequested && !s.sessionOpen);
-        QVERIFY(f.form->SignIn->isEnabled());
-        QCOMPARE(f.form->SignIn->text(), QStringLiteral("Sign In"));
+        QVERIFY(control<QPushButton>(f.form, "SignIn")->isEnabled());
+        QCOMPARE(control<QPushButton>(f.form, "SignIn")->text(), QStringLiteral("Sign In"));
         QVERIFY(f.form->link.Timer3->isActive()); // the callers stop the watchdog
         // the WebRTC companion's server stays listening for the next session
         QCOMPARE(f.form->link.webRtcServer->isReady(), path == WebRtc);
@@ -166,10 +166,10 @@ private slots:
                  (QStringList{prefix + "XL023456", prefix + "XQ023456", prefix + "XH000000", prefix + "Z"}));
         QVERIFY(!f.form->link.linkState.laserOn && !f.form->link.linkState.remoteChargingOn);
         QCOMPARE(f.form->link.linkState.headlightLevel, 0);
-        QVERIFY(!f.form->headLightButton->font().bold());
+        QVERIFY(!control<QToolButton>(f.form, "headLightButton")->font().bold());
         QVERIFY(f.fake.journal.contains(QStringLiteral("pause 500")));
         QVERIFY(!f.form->link.linkState.inSession && !f.form->link.linkState.panPresent);
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
     }
 
@@ -183,7 +183,7 @@ private slots:
         f.selectRobot(QStringLiteral("lab-head")); // no conferencing client was ever reached
         f.form->DisconnectClick();
         QCOMPARE(f.fake.journal, QStringList{"pause 500"}); // no key strokes
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QFile log(folder.filePath(QStringLiteral("log.txt")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("12:34:56.789 : Error in end call in disconnectclick\r\n"));
@@ -268,7 +268,7 @@ private slots:
         QElapsedTimer waited;
         waited.start();
 
-        QTest::mouseClick(s.form->SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form, "SignIn"), Qt::LeftButton);
         QTRY_VERIFY(!s.form->isVisible());
         QVERIFY(!closedAtOnce);
         // the query was given up for the close, not at its answer limit

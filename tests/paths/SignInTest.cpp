@@ -33,8 +33,8 @@ struct SignIn : SignInFixture {
         : SignInFixture(key, nullptr, nullptr, baseName)
     {
         form->link.IdHTTP1 = std::make_unique<NameServer>(300);
-        form->UserName->setText(QStringLiteral("pilot"));
-        form->PassWord->setText(QStringLiteral("secret"));
+        control<QLineEdit>(form, "UserName")->setText(QStringLiteral("pilot"));
+        control<QLineEdit>(form, "PassWord")->setText(QStringLiteral("secret"));
         form->settings.driveTimeOut = 700;
         form->settings.speedToMute = 2;
         form->settings.accelSetting = 7;
@@ -64,8 +64,8 @@ private slots:
         SignIn s;
         s.versionReply = "3.7";
         s.fake.clock.now = 1393675200045;
-        QTest::mouseClick(s.form->SignIn, Qt::LeftButton);
-        QVERIFY(!s.form->SignIn->isEnabled());
+        QTest::mouseClick(control<QPushButton>(s.form, "SignIn"), Qt::LeftButton);
+        QVERIFY(!control<QPushButton>(s.form, "SignIn")->isEnabled());
         QCOMPARE(s.form->link.Timer3->interval(), 6000);
         QVERIFY(s.form->link.Timer3->isActive());
         QCOMPARE(s.form->link.socketConnectTimer->interval(), 4000); // the connection's own limit
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(robot.waitForCommand(QStringLiteral("XE070000")));
         QVERIFY(s.form->driveViewShown);
         QCOMPARE(s.form->windowTitle(), QStringLiteral("QuorvelBot Vindra"));
-        QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Logged in via Direct Socket"));
+        QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QStringLiteral("Logged in via Direct Socket"));
         QVERIFY(!s.form->link.Timer3->isActive());
         QVERIFY(s.form->link.commandTimeOutTimer->isActive());
         QCOMPARE(s.form->link.commandTimeOutTimer->interval(), 15000);
@@ -91,13 +91,13 @@ private slots:
         QVERIFY(robot.waitForCommand(QStringLiteral("PING:") + stamp));
         s.fake.clock.now += 153;
         robot.send(QStringLiteral("PING:") + stamp);
-        QTRY_COMPARE(s.form->connectionDelayLabel->text(), QStringLiteral("0.153 s"));
+        QTRY_COMPARE(control<QLabel>(s.form, "connectionDelayLabel")->text(), QStringLiteral("0.153 s"));
 
         // fifteen seconds of silence end the session as End does
         s.form->link.commandTimeOutTimerTimer();
         QVERIFY(robot.waitForCommand(QStringLiteral("Z")));
         QVERIFY(!s.form->driveViewShown);
-        QVERIFY(s.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
         QVERIFY(!s.form->link.linkState.pathSocket());
     }
 
@@ -160,16 +160,16 @@ private slots:
         QStringList statusAtQuery; // what the status line says while the version is asked
         const auto answer = s.nameServer.answer;
         s.nameServer.answer = [&](const HttpRequest &request) {
-            statusAtQuery << s.form->statusBarLabel->text();
+            statusAtQuery << control<QLabel>(s.form, "statusBarLabel")->text();
             return answer(request);
         };
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(bool, rememberMe);
-        s.form->UserName->setText(user);
-        s.form->PassWord->setText(password);
-        s.form->CheckBox1->setChecked(rememberMe);
-        s.form->ListBox1->setCurrentRow(1);
+        control<QLineEdit>(s.form, "UserName")->setText(user);
+        control<QLineEdit>(s.form, "PassWord")->setText(password);
+        control<QCheckBox>(s.form, "CheckBox1")->setChecked(rememberMe);
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
 
         s.form->SignInClick();
 
@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(chosen.savedUserName, kept ? user : QString());
         QCOMPARE(chosen.savedPassword, kept ? password : QString());
         QCOMPARE(s.form->contactList.lastSelected, 2);
-        QCOMPARE(s.form->UserName->text(), user);
-        QCOMPARE(s.form->PassWord->text(), password);
+        QCOMPARE(control<QLineEdit>(s.form, "UserName")->text(), user);
+        QCOMPARE(control<QLineEdit>(s.form, "PassWord")->text(), password);
     }
 
     void unreadableListEndsTheSignIn()
@@ -238,8 +238,8 @@ private slots:
         QVERIFY2(s.boxTexts()[0].startsWith("The robot list could not be saved.\r\nCould not write " + list),
                  qPrintable(s.boxTexts()[0]));
         QCOMPARE(s.fake.boxes.shown[0].icon, BoxIcon::Error);
-        QVERIFY(s.form->SignIn->isEnabled());
-        QVERIFY(s.form->statusBarLabel->text().isEmpty());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+        QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
         QVERIFY(!s.form->link.linkState.pathSocket());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -302,8 +302,8 @@ private slots:
         } else {
             QCOMPARE(s.boxTexts().last(), message);
             QVERIFY(s.fake.processes.commandLines.isEmpty());
-            QVERIFY(s.form->SignIn->isEnabled());
-            QCOMPARE(s.form->statusBarLabel->text(), QString());
+            QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+            QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QString());
         }
     }
 
@@ -314,7 +314,7 @@ private slots:
         s.form->SignInClick();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not find the Robot. Aborting connection"));
         QVERIFY(!s.form->link.linkState.pathSocket() && !s.form->link.linkState.loginRequested);
-        QVERIFY(s.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
     }
 
     void refusedConnectionEndsAtTheWatchdog()
@@ -324,10 +324,11 @@ private slots:
         QVERIFY(s.form->link.Timer3->isActive());
         QTest::qWait(100);
         s.form->link.Timer3Timer();
-        QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
+        QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(),
+                 QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
         QVERIFY(s.form->link.statusLine.statusBarTimer->isActive());
-        QVERIFY(s.form->SignIn->isEnabled());
-        QCOMPARE(s.form->SignIn->text(), QStringLiteral("Sign In"));
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+        QCOMPARE(control<QPushButton>(s.form, "SignIn")->text(), QStringLiteral("Sign In"));
     }
 
     void reminderOncePerRun()
@@ -387,13 +388,14 @@ private slots:
         QCOMPARE(s.form->link.linkState.pathCloud(), cloudTried);
         QVERIFY(!s.form->link.linkState.autoFallback);
         if (cloudTried) {
-            QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Connecting..."));
+            QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QStringLiteral("Connecting..."));
             // the companion has 20 s to reach the robot
             QCOMPARE(s.form->link.Timer3->interval(), 20000);
             QVERIFY(s.form->link.Timer3->isActive());
         } else {
-            QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
-            QVERIFY(s.form->SignIn->isEnabled());
+            QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(),
+                     QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
+            QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
         }
     }
 
@@ -411,14 +413,14 @@ private slots:
         SignIn s;
         QFETCH(QString, user);
         QFETCH(bool, select);
-        s.form->UserName->setText(user);
+        control<QLineEdit>(s.form, "UserName")->setText(user);
         if (!select)
-            s.form->ListBox1->clearSelection();
+            control<QListWidget>(s.form, "ListBox1")->clearSelection();
         s.form->SignInClick();
         QTEST(s.boxTexts().last(), "message");
         QCOMPARE(s.fake.boxes.shown.last().caption, QStringLiteral("Error"));
         QCOMPARE(s.fake.boxes.shown.last().icon, BoxIcon::Error);
-        QTEST(s.form->SignIn->isEnabled(), "enabledAfter");
+        QTEST(control<QPushButton>(s.form, "SignIn")->isEnabled(), "enabledAfter");
         QVERIFY(s.nameServer.requests.isEmpty());
     }
 
@@ -429,8 +431,8 @@ private slots:
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Selected transport method is no longer supported.\r\n"
                                                      "Delete contact and re-add it with a different control path "
                                                      "option. "));
-        QVERIFY(s.form->SignIn->isEnabled());
-        s.form->ListBox1->clear();
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+        control<QListWidget>(s.form, "ListBox1")->clear();
         s.form->SignInClick();
         QCOMPARE(s.boxTexts().last(),
                  QStringLiteral("Add a QuorvelBot to the QuorvelBot contact list before signing in"));
@@ -443,7 +445,7 @@ private slots:
         s.form->link.Timer3Timer();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not establish a call to Vindra Head\r\nManually establish a "
                                                      "call to Vindra Head first and login in to the Robot"));
-        QVERIFY(s.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
     }
 };
 

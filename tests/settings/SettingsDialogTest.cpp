@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(s.sent(), QStringList{"A"});
         QVERIFY(s.form().userTimer->isActive());
         QCOMPARE(s.form().userTimer->interval(), 500);
-        QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Waiting for user list"));
+        QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QStringLiteral("Waiting for user list"));
         s.form().userTimerTrigger();
         QVERIFY(s.form().userTimer->isActive());
         QVERIFY(!s.dialog->isVisible());
@@ -240,7 +240,8 @@ private slots:
         QVERIFY(s.form().userTimer->isActive());
         s.form().userTimerTrigger(); // ten seconds
         QVERIFY(!s.form().userTimer->isActive());
-        QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("No user list from the robot; please try again"));
+        QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
+                 QStringLiteral("No user list from the robot; please try again"));
         // a list arriving late opens nothing
         s.form().link.processIncomingData(twoUsers);
         QTest::qWait(600);
@@ -281,9 +282,10 @@ private slots:
         });
         QCOMPARE(s.sent(), sent);
         if (ok) {
-            QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Waiting for remote acknowledgement"));
+            QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
+                     QStringLiteral("Waiting for remote acknowledgement"));
             s.form().link.processIncomingData(QStringLiteral("ACKUSER"));
-            QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Remote Setting Updated"));
+            QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QStringLiteral("Remote Setting Updated"));
         }
         if (action.startsWith(u"speed") && ok)
             QCOMPARE(s.state().maxSpeed, sent[1].mid(1, 2).toInt());
@@ -611,7 +613,7 @@ private slots:
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
             typeUser(d, QStringLiteral("carol:pass1:0"));
             d.addUserButton->click();
-            s.form().Disconnect->click();
+            control<QPushButton>(s.form(), "Disconnect")->click();
             closed = !d.isVisible();
         });
         QVERIFY(closed);

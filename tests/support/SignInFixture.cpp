@@ -33,8 +33,8 @@ SignInFixture::SignInFixture(const QString &pathKey, Shell *shell, Pause *pause,
     form->driveViewShown = true; // so that the switch lays out the sign-in view
     form->disableDriveView();
     form->loadQuorvelbot();
-    form->UserName->setText(QStringLiteral("operator"));
-    form->PassWord->setText(QStringLiteral("vindra"));
+    control<QLineEdit>(form, "UserName")->setText(QStringLiteral("operator"));
+    control<QLineEdit>(form, "PassWord")->setText(QStringLiteral("vindra"));
 }
 
 SignInFixture::~SignInFixture()

@@ -22,3 +22,21 @@ struct WindowParts {
     SettingsStore settingsStore;
     RobotLink link;
 };
+
+// A control of the window by its form name (its objectName); the test ends
+// at once when the window has none of that name and type.
+template <typename W> W *control(const QObject &window, const char *name)
+{
+    W *found = window.findChild<W *>(QLatin1String(name));
+    if (!found)
+        qFatal("the window has no control %s", name);
+    return found;
+}
+template <typename W> W *control(const QObject *window, const char *name)
+{
+    return control<W>(*window, name);
+}
+template <typename W, typename Window> W *control(const std::unique_ptr<Window> &window, const char *name)
+{
+    return control<W>(*window, name);
+}
