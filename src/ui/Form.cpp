@@ -7,6 +7,7 @@
 #include "ui/AsteriskMask.h"
 #include "ui/Picture.h"
 #include "ui/platform/FormFaces.h"
+#include "ui/StatusPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -122,7 +123,7 @@ void TForm2::createControls()
 
     createSignInArea(client);
     createDriveArea(client);
-    createStatusBar(client);
+    status = std::make_unique<StatusPanel>(link, client);
     createMenus();
 
     setTabOrder(ListBox1, addBotName);
@@ -231,7 +232,15 @@ void TForm2::createCameraPanel()
     M3 = button(Panel3, "M3", {152, 109, 33, 25}, QStringLiteral("M3"), memoryHint);
 }
 
-void TForm2::createStatusBar(QWidget *client)
+StatusPanel::StatusPanel(RobotLink &link, QWidget *client) : link(link)
+{
+    createStatusBar(client);
+    connect(headLightButton, &QToolButton::clicked, this, &StatusPanel::headLightButtonClick);
+    connect(laserButton, &QToolButton::clicked, this, &StatusPanel::LaserButtonClick);
+    connect(chargingButton, &QToolButton::clicked, this, &StatusPanel::CharginButtonClick);
+}
+
+void StatusPanel::createStatusBar(QWidget *client)
 {
     Panel1 = place<QFrame>(client, "Panel1", {-2, 167, 625, 29});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -5,6 +5,7 @@
 #include "link/platform/MessageBoxes.h"
 #include "ui/controls/JoystickDevice.h"
 #include "ui/Picture.h"
+#include "ui/StatusPanel.h"
 #include "wire/link/Numbers.h"
 
 #include <QCheckBox>
@@ -23,7 +24,6 @@ void TForm2::followLink()
         padPointerLost(); // the box takes the pointer from a held drag
         return int(platform.boxes->show(this, request));
     };
-    connect(&link.statusLine, &StatusLine::changed, statusBarLabel, &QLabel::setText);
     connect(&link, &RobotLink::signInReady, this, [this] {
         SignIn->setText(QStringLiteral("Sign In"));
         SignIn->setEnabled(true);
@@ -38,16 +38,22 @@ void TForm2::followLink()
             panBar->setValue(45);
     });
     connect(&link, &RobotLink::frontWanted, this, &TForm2::bringToFront);
-    connect(&link, &RobotLink::accessoriesChanged, this, &TForm2::showAccessories);
-    connect(&link, &RobotLink::laserPresenceChanged, laserButton, &QWidget::setEnabled);
-    connect(&link, &RobotLink::linkSilent, this, &TForm2::showLinkSilence);
-    connect(&link, &RobotLink::linkAnswering, this, &TForm2::showLinkAnswering);
-    connect(&link, &RobotLink::delayMeasured, connectionDelayLabel, &QLabel::setText);
     connect(&link, &RobotLink::proximityReported, this, &TForm2::showProximity);
-    connect(&link, &RobotLink::batteryReported, this, &TForm2::showBattery);
-    connect(&link, &RobotLink::batteryReportUnreadable, this, &TForm2::emptyBattery);
-    connect(&link, &RobotLink::wirelessReported, this, &TForm2::showWireless);
     connect(&link, &RobotLink::passwordUpdated, this, &TForm2::passwordUpdated);
+    status->followLink();
+}
+
+void StatusPanel::followLink()
+{
+    connect(&link.statusLine, &StatusLine::changed, statusBarLabel, &QLabel::setText);
+    connect(&link, &RobotLink::accessoriesChanged, this, &StatusPanel::showAccessories);
+    connect(&link, &RobotLink::laserPresenceChanged, laserButton, &QWidget::setEnabled);
+    connect(&link, &RobotLink::linkSilent, this, &StatusPanel::showLinkSilence);
+    connect(&link, &RobotLink::linkAnswering, this, &StatusPanel::showLinkAnswering);
+    connect(&link, &RobotLink::delayMeasured, connectionDelayLabel, &QLabel::setText);
+    connect(&link, &RobotLink::batteryReported, this, &StatusPanel::showBattery);
+    connect(&link, &RobotLink::batteryReportUnreadable, this, &StatusPanel::emptyBattery);
+    connect(&link, &RobotLink::wirelessReported, this, &StatusPanel::showWireless);
 }
 
 void TForm2::DisconnectClick()
@@ -61,8 +67,7 @@ void TForm2::loginAccepted(const std::array<CameraMemory, 3> &memories)
     if (settings.Alwaysontop)
         stayOnTop(true);
     // battery and wireless appear with the robot's first reports
-    wifipanel->hide();
-    Panel2->hide();
+    status->hideReports();
 }
 
 void TForm2::sessionStarting()
@@ -92,7 +97,7 @@ void TForm2::passwordUpdated()
     contactList.rememberMe = CheckBox1->isChecked();
 }
 
-void TForm2::showLinkSilence(qint64 seconds)
+void StatusPanel::showLinkSilence(qint64 seconds)
 {
     // A ping went out while the one before was still unanswered: the label
     // counts the silence in red until the robot answers again.
@@ -104,7 +109,7 @@ void TForm2::showLinkSilence(qint64 seconds)
     connectionDelayLabel->setPalette(palette);
 }
 
-void TForm2::showLinkAnswering()
+void StatusPanel::showLinkAnswering()
 {
     // no silence counted any more, also not the last session's; an echo's
     // delay follows at once
@@ -144,13 +149,13 @@ void TForm2::showProximityBar(QFrame *bar, int sensor, int left)
 // when it changes: a robot reports many times a second, and a control hidden
 // and shown again costs a round trip to the window system.
 
-void TForm2::emptyBattery()
+void StatusPanel::emptyBattery()
 {
     Panel2->show();
     showBatteryPictures(-1, false, false);
 }
 
-void TForm2::showBatteryPictures(int level, bool charging, bool absent)
+void StatusPanel::showBatteryPictures(int level, bool charging, bool absent)
 {
     for (int picture = 0; picture < int(batt.size()); ++picture)
         batt[size_t(picture)]->setVisible(picture == level);
@@ -158,7 +163,7 @@ void TForm2::showBatteryPictures(int level, bool charging, bool absent)
     battNotPresent->setVisible(absent);
 }
 
-void TForm2::showBattery(const BatteryReport &report)
+void StatusPanel::showBattery(const BatteryReport &report)
 {
     Panel2->setVisible(report.kind != BatteryKind::Unknown);
     showBatteryPictures(report.levelPicture, report.chargingOverlay, report.kind == BatteryKind::Absent);
@@ -176,7 +181,7 @@ void TForm2::showBattery(const BatteryReport &report)
         Panel2->setToolTip(report.tooltip);
 }
 
-void TForm2::showWireless(const WirelessReport &report, int picture)
+void StatusPanel::showWireless(const WirelessReport &report, int picture)
 {
     wifipanel->show();
     for (int shown = 0; shown < int(wifi.size()); ++shown)

@@ -50,9 +50,7 @@ std::optional<int> TForm2::FormCreate()
     if (!Importsettings())
         return 1;
 
-    savedChargingLeft = chargingButton->x();
-    savedLaserLeft = laserButton->x();
-    savedHeadLightLeft = headLightButton->x();
+    status->rememberButtonPlaces();
 
     driveViewShown = true; // so that the first switch lays out the sign-in view
     disableDriveView();

@@ -5,16 +5,17 @@
 #include "ui/contacts/TOKRightDlg1.h"
 #include "ui/dialogs/TPagesDlg.h"
 #include "ui/Picture.h"
+#include "ui/StatusPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QToolButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -69,9 +70,6 @@ void TForm2::connectComponents()
     connect(TiltDown, &QPushButton::clicked, this, &TForm2::TiltDownClick);
     connect(Center, &QPushButton::clicked, this, &TForm2::CenterClick);
     connect(mTimer, &QTimer::timeout, this, &TForm2::mTimerTimer);
-    connect(headLightButton, &QToolButton::clicked, this, &TForm2::headLightButtonClick);
-    connect(laserButton, &QToolButton::clicked, this, &TForm2::LaserButtonClick);
-    connect(chargingButton, &QToolButton::clicked, this, &TForm2::CharginButtonClick);
     // The drive view's keys reach the keyboard control whatever has the
     // focus; the memory buttons' presses by any mouse button, and the boxes
     // opening over a held pad, are seen here too.
@@ -136,15 +134,14 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     keepOuterSize();
-    fitStatusBar();
+    if (status)
+        status->fitStatusBar(height());
 }
 
-void TForm2::fitStatusBar()
+void StatusPanel::fitStatusBar(int windowHeight)
 {
-    // The status bar reaches the window's lower edge, whatever frame the
-    // desktop draws around the window (the outer sizes were measured on one).
-    if (Panel1)
-        Panel1->resize(Panel1->width(), qMax(StatusBarHeight, height() - Panel1->y()));
+    // (the outer sizes were measured on one frame)
+    Panel1->resize(Panel1->width(), qMax(StatusBarHeight, windowHeight - Panel1->y()));
 }
 
 void TForm2::centreOnScreen()

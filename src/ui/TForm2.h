@@ -9,6 +9,7 @@
 
 #include "link/platform/Platform.h"
 #include "link/RobotLink.h"
+#include "ui/StatusPanel.h"
 #include "wire/contacts/RobotList.h"
 #include "wire/controls/CameraMemory.h"
 #include "wire/controls/JoystickTypes.h"
@@ -125,27 +126,8 @@ public:
     QPushButton *M2;
     QPushButton *M3;
 
-    // --- status bar ---
-    QFrame *Panel1 = nullptr;
-    QLabel *statusBarLabel;
-    Picture *Image5; // joystick indicator
-    QFrame *Shape1;
-    QFrame *Shape2;
-    QFrame *Shape3;
-    QFrame *Shape4;
-    QFrame *seperator1;
-    QFrame *separator2;
-    QToolButton *chargingButton;
-    QToolButton *laserButton;
-    QToolButton *headLightButton;
-    QLabel *connectionDelayLabel;
-    QFrame *Panel2; // battery indicator
-    std::array<Picture *, 7> batt;
-    Picture *battCharging;
-    Picture *battNotPresent;
-    QFrame *wifipanel; // wireless indicator
-    std::array<Picture *, 5> wifi;
-    Picture *wifiEth;
+    // --- the panels ---
+    StatusPanel &statusPanel() { return *status; }
 
     // --- popup menus ---
     QMenu *PopupMenu1; // "Options" of the sign-in view
@@ -228,9 +210,6 @@ public slots:
     void mTimerTimer();
     void JoyStickMove(TJoystickDevice *Sender, const TJoyRelPos &JoyPos, TJoyButtons Buttons);
     void JoyStickButtonDown(TJoystickDevice *Sender, TJoyButtons Buttons);
-    void headLightButtonClick();
-    void LaserButtonClick();
-    void CharginButtonClick();
     void LoginTimerTimer();
     void delBotClick();
     void CheckBox1Click();
@@ -267,11 +246,9 @@ private:
     void createSignInArea(QWidget *client);
     void createDriveArea(QWidget *client);
     void createCameraPanel();
-    void createStatusBar(QWidget *client);
     void createMenus();
     void setOuterSize(int width, int height);
     void keepOuterSize();
-    void fitStatusBar();
     void centreOnScreen();
     void stayOnTop(bool on);
     void bringToFront();
@@ -311,15 +288,8 @@ private:
     void sessionEnded();
     void loginAccepted(const std::array<CameraMemory, 3> &memories);
     void passwordUpdated();
-    void showAccessories();
-    void showLinkSilence(qint64 seconds);
-    void showLinkAnswering();
     void showProximity();
     void showProximityBar(QFrame *bar, int sensor, int left);
-    void emptyBattery();
-    void showBatteryPictures(int level, bool charging, bool absent);
-    void showBattery(const BatteryReport &report);
-    void showWireless(const WirelessReport &report, int picture);
 
     // controls (controls/)
     void setCamera(int tilt, int pan);
@@ -328,11 +298,7 @@ private:
     // press and release of a memory button, by any mouse button
     bool memoryButtonEvent(QObject *watched, QEvent *event);
 
-    static constexpr int StatusBarHeight = 29; // as designed
-    // the status bar buttons' places as the form has them, for the views
-    int savedChargingLeft = 361;
-    int savedLaserLeft = 388;
-    int savedHeadLightLeft = 417;
+    std::unique_ptr<StatusPanel> status; // made with the form's controls
     QSize requestedOuterSize;
     QSize sizedForFrame; // the frame the fixed size was worked out for
 };

@@ -5,6 +5,7 @@
 
 #include "ui/controls/JoystickDevice.h"
 #include "ui/Picture.h"
+#include "ui/StatusPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -35,8 +36,6 @@ void TForm2::enableDriveView()
     const bool tableTop = s.robotModel.startsWith(u'T');
     letGoOfPad(); // a session starts with the wheels still
     setOuterSize(tableTop ? 390 : 620, 230);
-    Panel1->setGeometry(Panel1->x(), 172, 622, Panel1->height());
-    fitStatusBar();
     Image3->move(Image3->x(), 10);
     Image1->setEnabled(true);
 
@@ -48,7 +47,7 @@ void TForm2::enableDriveView()
     UserName->setEnabled(false);
     PassWord->setEnabled(false);
     Image3->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Image1, connectionDelayLabel, shBottom, shLeft, shRight, Panel3})
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, shBottom, shLeft, shRight, Panel3})
         w->show();
 
     keyPreview = true;
@@ -60,17 +59,14 @@ void TForm2::enableDriveView()
         setWindowTitle(QStringLiteral("QuorvelBot Vindra"));
     }
     placeRightHandGroup(tableTop);
-    chargingButton->setVisible(!tableTop);
-    Shape3->setVisible(!tableTop);
     // A controller plugged in since the last session is picked up now; the
     // indicator follows the joystick only when the view opens.
     if (!JoystickDevice1)
         createJoystick();
     JoystickDevice1->setActive(true);
-    Image5->setVisible(!tableTop && JoystickDevice1->Active());
+    status->enableDriveView(tableTop, JoystickDevice1->Active(), s.headlightsPresent, height());
 
-    for (QWidget *w : std::initializer_list<QWidget *>{adminOptionButton, connectionDelayLabel, tiltBar, Panel2,
-                                                       wifipanel, separator2, seperator1, Shape1, Image2})
+    for (QWidget *w : std::initializer_list<QWidget *>{adminOptionButton, tiltBar, Image2})
         w->show();
 
     link.driveViewOpened(); // the tick runs, the headlights start at off
@@ -79,12 +75,6 @@ void TForm2::enableDriveView()
 
     for (QWidget *w : std::initializer_list<QWidget *>{panBar, PanLeft, PanRight})
         w->setEnabled(s.panPresent);
-    headLightButton->setEnabled(s.headlightsPresent);
-    headLightButton->setVisible(s.headlightsPresent);
-
-    // battery and wireless reappear with the robot's next reports
-    Panel2->hide();
-    wifipanel->hide();
     keepFocusInView();
 }
 
@@ -97,8 +87,6 @@ void TForm2::disableDriveView()
     Image4->hide();
     ListBox1->show();
     setOuterSize(240, 430);
-    Panel1->setGeometry(Panel1->x(), 375, 430, Panel1->height());
-    fitStatusBar();
 
     for (QWidget *w : std::initializer_list<QWidget *>{UserName, PassWord, Image3}) {
         w->setEnabled(true);
@@ -110,7 +98,7 @@ void TForm2::disableDriveView()
 
     Image1->hide();
     Image1->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{connectionDelayLabel, shBottom, shLeft, shRight})
+    for (QWidget *w : std::initializer_list<QWidget *>{shBottom, shLeft, shRight})
         w->hide();
 
     letGoOfPad();
@@ -125,12 +113,11 @@ void TForm2::disableDriveView()
     tiltBar->setValue(45);
     tiltBar->hide();
 
-    wifipanel->hide();
     // the tick stops, the accessories go off, the cloud and socket paths close
     link.driveViewClosed();
 
-    laserButton->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel2, Panel3, wifipanel, separator2, seperator1, Shape1, Image2})
+    status->disableDriveView(height());
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel3, Image2})
         w->hide();
     driveViewShown = false;
 
@@ -172,15 +159,7 @@ void TForm2::placeRightHandGroup(bool tableTop)
 {
     const int shift = tableTop ? TableTopShift : 0;
     const std::initializer_list<std::pair<QWidget *, int>> normal{
-        {Image2, 445},        {adminOptionButton, 452},
-        {Disconnect, 533},    {chargingButton, savedChargingLeft},
-        {laserButton, savedLaserLeft}, {headLightButton, savedHeadLightLeft},
-        {connectionDelayLabel, 455},   {Panel2, 514},
-        {separator2, 572},    {seperator1, 507},
-        {Shape1, 444},        {Shape2, 412},
-        {Shape3, 385},        {Shape4, 358},
-        {wifipanel, 576},     {Panel3, 235},
-    };
+        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}, {Panel3, 235}};
     for (const auto &[control, left] : normal)
         setLeft(control, left - shift);
 }
@@ -189,10 +168,93 @@ void TForm2::placeSignInPositions()
 {
     // beyond the sign-in view's right edge; the drive view sets them again
     const std::initializer_list<std::pair<QWidget *, int>> signIn{
-        {Image2, 445},          {adminOptionButton, 452}, {Disconnect, 533}, {chargingButton, 387},
-        {laserButton, 417},     {connectionDelayLabel, 455}, {Panel2, 514},  {separator2, 572},
-        {seperator1, 507},      {Shape1, 444},            {Shape2, 412},     {Shape3, 382},
-        {wifipanel, 576},       {Panel3, 235},
+        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}, {Panel3, 235}};
+    for (const auto &[control, left] : signIn)
+        setLeft(control, left);
+}
+
+void StatusPanel::enableDriveView(bool tableTop, bool joystickShown, bool headlightsPresent, int windowHeight)
+{
+    Panel1->setGeometry(Panel1->x(), 172, 622, Panel1->height());
+    fitStatusBar(windowHeight);
+    connectionDelayLabel->show();
+    placeRightHandGroup(tableTop ? TableTopShift : 0);
+    chargingButton->setVisible(!tableTop);
+    Shape3->setVisible(!tableTop);
+    // the indicator follows the joystick only when the view opens
+    Image5->setVisible(!tableTop && joystickShown);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{connectionDelayLabel, Panel2, wifipanel, separator2, seperator1, Shape1})
+        w->show();
+    headLightButton->setEnabled(headlightsPresent);
+    headLightButton->setVisible(headlightsPresent);
+
+    // battery and wireless reappear with the robot's next reports
+    Panel2->hide();
+    wifipanel->hide();
+}
+
+void StatusPanel::disableDriveView(int windowHeight)
+{
+    Panel1->setGeometry(Panel1->x(), 375, 430, Panel1->height());
+    fitStatusBar(windowHeight);
+    connectionDelayLabel->hide();
+    laserButton->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel2, wifipanel, separator2, seperator1, Shape1})
+        w->hide();
+    placeSignInPositions();
+}
+
+void StatusPanel::hideReports()
+{
+    wifipanel->hide();
+    Panel2->hide();
+}
+
+void StatusPanel::hideWireless()
+{
+    wifipanel->hide();
+}
+
+void StatusPanel::hideJoystick()
+{
+    Image5->hide();
+}
+
+void StatusPanel::rememberButtonPlaces()
+{
+    savedChargingLeft = chargingButton->x();
+    savedLaserLeft = laserButton->x();
+    savedHeadLightLeft = headLightButton->x();
+}
+
+void StatusPanel::placeRightHandGroup(int shift)
+{
+    const std::initializer_list<std::pair<QWidget *, int>> normal{
+        {chargingButton, savedChargingLeft},
+        {laserButton, savedLaserLeft},
+        {headLightButton, savedHeadLightLeft},
+        {connectionDelayLabel, 455},
+        {Panel2, 514},
+        {separator2, 572},
+        {seperator1, 507},
+        {Shape1, 444},
+        {Shape2, 412},
+        {Shape3, 385},
+        {Shape4, 358},
+        {wifipanel, 576},
+    };
+    for (const auto &[control, left] : normal)
+        setLeft(control, left - shift);
+}
+
+void StatusPanel::placeSignInPositions()
+{
+    const std::initializer_list<std::pair<QWidget *, int>> signIn{
+        {chargingButton, 387}, {laserButton, 417}, {connectionDelayLabel, 455},
+        {Panel2, 514},         {separator2, 572},  {seperator1, 507},
+        {Shape1, 444},         {Shape2, 412},      {Shape3, 382},
+        {wifipanel, 576},
     };
     for (const auto &[control, left] : signIn)
         setLeft(control, left);

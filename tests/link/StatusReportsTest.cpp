@@ -291,23 +291,23 @@ private slots:
         QCOMPARE(control<QToolButton>(r.form(), "headLightButton")->palette().color(QPalette::ButtonText),
                  QColor(Qt::black));
         control<QToolButton>(r.form(), "headLightButton")->setEnabled(false);
-        r.form().headLightButtonClick();
+        r.form().statusPanel().headLightButtonClick();
         QCOMPARE(r.f.webRtc->written.size(), 4);
     }
 
     void laserButton()
     {
         Reporting r;
-        r.form().LaserButtonClick();
+        r.form().statusPanel().LaserButtonClick();
         QVERIFY(r.f.webRtc->written.isEmpty()); // none fitted
         r.form().link.linkState.laserPresent = true;
-        r.form().LaserButtonClick();
+        r.form().statusPanel().LaserButtonClick();
         QVERIFY(control<QToolButton>(r.form(), "laserButton")->font().bold());
-        r.form().LaserButtonClick();
+        r.form().statusPanel().LaserButtonClick();
         QCOMPARE(r.f.webRtc->written, (QStringList{"XL123456", "XL023456"}));
         QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QStringLiteral("Laser Off"));
         r.f.webRtc->failing = true;
-        r.form().LaserButtonClick();
+        r.form().statusPanel().LaserButtonClick();
         QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QStringLiteral("Laser Switching failure"));
         QVERIFY(!r.form().link.linkState.laserOn);
     }
@@ -332,7 +332,7 @@ private slots:
         QFETCH(bool, pathFails);
         r.form().link.linkState.batteryPercent = percent;
         r.f.webRtc->failing = pathFails;
-        r.form().CharginButtonClick();
+        r.form().statusPanel().CharginButtonClick();
         QTEST(r.f.webRtc->written, "sent");
         QTEST(control<QLabel>(r.form(), "statusBarLabel")->text(), "status");
     }

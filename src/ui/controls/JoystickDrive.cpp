@@ -16,7 +16,7 @@ void TForm2::createJoystick()
     JoystickDevice1 = new TJoystickDevice(platform, this);
     connect(JoystickDevice1, &TJoystickDevice::OnMove, this, &TForm2::JoyStickMove);
     connect(JoystickDevice1, &TJoystickDevice::OnButtonDown, this, &TForm2::JoyStickButtonDown);
-    connect(JoystickDevice1, &TJoystickDevice::OnLost, this, [this] { Image5->hide(); });
+    connect(JoystickDevice1, &TJoystickDevice::OnLost, this, [this] { status->hideJoystick(); });
     connect(JoystickDevice1, &TJoystickDevice::OnLog, &link, &RobotLink::writelogfile);
     JoystickDevice1->setAdvanced(true);
 }
@@ -54,7 +54,7 @@ void TForm2::JoyStickButtonDown(TJoystickDevice *, TJoyButtons Buttons)
         case JoystickAction::TiltUp: TiltUpClick(); break;
         case JoystickAction::ToggleLaser: link.laserToggle(); break;
         case JoystickAction::CentreCamera: CenterClick(); break;
-        case JoystickAction::HeadlightStep: headLightButtonClick(); break;
+        case JoystickAction::HeadlightStep: status->headLightButtonClick(); break;
         case JoystickAction::SignIn:
             // as the Sign In button itself: never a second attempt on top of
             // a running one or of a session, nor under a box, dialog or menu

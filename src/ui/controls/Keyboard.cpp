@@ -44,7 +44,7 @@ void TForm2::FormKeyDown(QChar key)
         link.statusBarDisplay(QStringLiteral("Laser Toggle "), true);
         link.laserToggle();
         break;
-    case u'h': headLightButtonClick(); break;
+    case u'h': status->headLightButtonClick(); break;
     default: break;
     }
     keyHeld = true;

@@ -22,7 +22,7 @@ TwifiDialog &TForm2::networkDialog()
 {
     if (!wifiDialog) {
         wifiDialog = new TwifiDialog(link, this);
-        connect(wifiDialog, &TwifiDialog::networkSwitchSent, wifipanel, &QWidget::hide);
+        connect(wifiDialog, &TwifiDialog::networkSwitchSent, status.get(), &StatusPanel::hideWireless);
     }
     return *wifiDialog;
 }
