@@ -4,6 +4,7 @@
 #include "ui/TForm2.h"
 
 #include "ui/Artwork.h"
+#include "ui/CameraPanel.h"
 #include "ui/AsteriskMask.h"
 #include "ui/Picture.h"
 #include "ui/platform/FormFaces.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -201,16 +203,33 @@ void TForm2::createDriveArea(QWidget *client)
                         QStringLiteral("Disconnect from active call"));
     connect(Disconnect, &QPushButton::clicked, this, &TForm2::DisconnectClick);
 
+    camera = std::make_unique<CameraPanel>(link, client);
+}
+
+CameraPanel::CameraPanel(RobotLink &link, QWidget *client) : link(link), mTimer(new QTimer(this))
+{
+    mTimer->setInterval(2500);
+    mTimer->setTimerType(Qt::PreciseTimer); // a memory button's hold is timed exactly
+    createCameraPanel(client);
+    connect(panBar, &QSlider::valueChanged, this, &CameraPanel::panBarChange);
+    connect(tiltBar, &QSlider::valueChanged, this, &CameraPanel::tiltBarChange);
+    connect(PanLeft, &QPushButton::clicked, this, &CameraPanel::PanLeftClick);
+    connect(PanRight, &QPushButton::clicked, this, &CameraPanel::PanRightClick);
+    connect(TiltUp, &QPushButton::clicked, this, &CameraPanel::TiltUpClick);
+    connect(TiltDown, &QPushButton::clicked, this, &CameraPanel::TiltDownClick);
+    connect(Center, &QPushButton::clicked, this, &CameraPanel::CenterClick);
+    connect(mTimer, &QTimer::timeout, this, &CameraPanel::mTimerTimer);
+    for (QPushButton *memory : {M1, M2, M3})
+        memory->installEventFilter(this);
+}
+
+void CameraPanel::createCameraPanel(QWidget *client)
+{
     Panel3 = place<QFrame>(client, "Panel3", {235, 3, 204, 160});
     Panel3->setFrameShape(QFrame::Box);
     // a panel hides what lies under it: the table-top view moves it over the
     // sign-in area's version line
     Panel3->setAutoFillBackground(true);
-    createCameraPanel();
-}
-
-void TForm2::createCameraPanel()
-{
     panBar = place<QSlider>(Panel3, "panBar", {29, 14, 127, 25}, Qt::Horizontal);
     tiltBar = place<QSlider>(Panel3, "tiltBar", {12, 31, 26, 115}, Qt::Vertical);
     for (QSlider *bar : {panBar, tiltBar}) {

@@ -33,10 +33,7 @@ void TForm2::followLink()
     connect(&link, &RobotLink::sessionEnded, this, &TForm2::sessionEnded);
     connect(&link, &RobotLink::wheelsReleased, this, &TForm2::letGoOfPad);
     connect(&link, &RobotLink::drivePointerLost, this, &TForm2::padPointerLost);
-    connect(&link, &RobotLink::cameraCentreWanted, this, [this] {
-        if (panBar->value() != 45)
-            panBar->setValue(45);
-    });
+    connect(&link, &RobotLink::cameraCentreWanted, camera.get(), &CameraPanel::centrePan);
     connect(&link, &RobotLink::frontWanted, this, &TForm2::bringToFront);
     connect(&link, &RobotLink::proximityReported, this, &TForm2::showProximity);
     connect(&link, &RobotLink::passwordUpdated, this, &TForm2::passwordUpdated);
@@ -63,7 +60,7 @@ void TForm2::DisconnectClick()
 
 void TForm2::loginAccepted(const std::array<CameraMemory, 3> &memories)
 {
-    cameraMemories = memories;
+    camera->memories() = memories;
     if (settings.Alwaysontop)
         stayOnTop(true);
     // battery and wireless appear with the robot's first reports

@@ -56,7 +56,7 @@ std::optional<int> TForm2::FormCreate()
     disableDriveView();
     if (!loadQuorvelbot())
         return 1;
-    for (CameraMemory &memory : cameraMemories)
+    for (CameraMemory &memory : camera->memories())
         memory.tilt = 45;
     centreOnScreen();
     LoginTimer->start();

@@ -33,17 +33,9 @@ QTimer *windowTimer(QObject *owner, int interval)
 
 TForm2::TForm2(const Platform &platform, RobotList &robots, SettingsStore &settingsStore, RobotLink &link,
                QWidget *parent)
-    : QMainWindow(parent),
-      platform(platform),
-      applicationFolder(::applicationFolder()),
-      robots(robots),
-      settingsStore(settingsStore),
-      settings(settingsStore.settings),
-      contactList(robots.contactList),
-      link(link),
-      mTimer(windowTimer(this, 2500)),
-      userTimer(windowTimer(this, 500)),
-      LoginTimer(windowTimer(this, 500))
+    : QMainWindow(parent), platform(platform), applicationFolder(::applicationFolder()), robots(robots),
+      settingsStore(settingsStore), settings(settingsStore.settings), contactList(robots.contactList), link(link),
+      userTimer(windowTimer(this, 500)), LoginTimer(windowTimer(this, 500))
 {
     createControls();
     connectComponents();
@@ -56,23 +48,15 @@ TForm2::TForm2(const Platform &platform, RobotList &robots, SettingsStore &setti
 
 void TForm2::connectComponents()
 {
+    camera->memoriesToSave = [this] { reloadBotFile(-1); };
     connect(LoginTimer, &QTimer::timeout, this, &TForm2::LoginTimerTimer);
     connect(SignIn, &QPushButton::clicked, this, &TForm2::SignInClick);
 
     connect(Image1, &Picture::pressed, this, &TForm2::PadMouseDown);
     connect(Image1, &Picture::moved, this, &TForm2::PadMouseMove);
     connect(Image1, &Picture::released, this, &TForm2::PadMouseUp);
-    connect(panBar, &QSlider::valueChanged, this, &TForm2::panBarChange);
-    connect(tiltBar, &QSlider::valueChanged, this, &TForm2::tiltBarChange);
-    connect(PanLeft, &QPushButton::clicked, this, &TForm2::PanLeftClick);
-    connect(PanRight, &QPushButton::clicked, this, &TForm2::PanRightClick);
-    connect(TiltUp, &QPushButton::clicked, this, &TForm2::TiltUpClick);
-    connect(TiltDown, &QPushButton::clicked, this, &TForm2::TiltDownClick);
-    connect(Center, &QPushButton::clicked, this, &TForm2::CenterClick);
-    connect(mTimer, &QTimer::timeout, this, &TForm2::mTimerTimer);
     // The drive view's keys reach the keyboard control whatever has the
-    // focus; the memory buttons' presses by any mouse button, and the boxes
-    // opening over a held pad, are seen here too.
+    // focus; the boxes opening over a held pad are seen here too.
     qApp->installEventFilter(this);
 }
 
@@ -174,31 +158,6 @@ void TForm2::bringToFront()
     activateWindow();
 }
 
-bool TForm2::memoryButtonEvent(QObject *watched, QEvent *event)
-{
-    const std::array<QPushButton *, 3> memories{M1, M2, M3};
-    const auto found = std::find(memories.begin(), memories.end(), watched);
-    if (found == memories.end())
-        return false;
-    QPushButton *button = *found;
-    const int slot = int(found - memories.begin()) + 1;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: // a quick second press is a press too
-        button->setDown(true);
-        memoryButtonDown(slot);
-        return true;
-    case QEvent::MouseButtonRelease:
-        button->setDown(false);
-        memoryButtonUp(slot);
-        return true;
-    case QEvent::MouseMove:
-        return true; // sliding off a held button neither recalls nor lets go
-    default:
-        return false;
-    }
-}
-
 void TForm2::windowOpensOverDriving()
 {
     padPointerLost();
@@ -219,8 +178,6 @@ void TForm2::changeEvent(QEvent *event)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (memoryButtonEvent(watched, event))
-        return true;
     if (event->type() == QEvent::Show) {
         // a box, menu or dialog that opens over a held pad takes the pointer
         // with it, the robot's wireless networks too

@@ -9,6 +9,7 @@
 
 #include "link/platform/Platform.h"
 #include "link/RobotLink.h"
+#include "ui/CameraPanel.h"
 #include "ui/StatusPanel.h"
 #include "wire/contacts/RobotList.h"
 #include "wire/controls/CameraMemory.h"
@@ -65,9 +66,6 @@ public:
     RobotLink &link;
 
     // --- the drive controls ---
-    std::array<CameraMemory, 3> cameraMemories;
-    int memorySlotPressed = 0; // a held memory button whose hold completed: saved on release
-    int memoryButtonHeld = 0;  // the memory button held now, 0 for none
     bool padDragging = false;
     QPoint padAnchorPoint; // where the pointer goes on press and returns on release
     double lastJoyX = 0; // the stick's place last acted on
@@ -84,7 +82,6 @@ public:
     bool keyPreview = true; // keys reach the keyboard control whatever has the focus
 
     // --- components ---
-    QTimer *mTimer;                   // camera memory hold
     QTimer *userTimer;                // waits for the user list
     QTimer *LoginTimer;               // the delayed start-up step
     TJoystickDevice *JoystickDevice1 = nullptr; // the game controller, from the window's first showing on
@@ -114,20 +111,10 @@ public:
     Picture *Image2; // logo
     QPushButton *adminOptionButton;
     QPushButton *Disconnect;
-    QFrame *Panel3; // camera panel
-    QSlider *panBar;
-    QSlider *tiltBar;
-    QPushButton *TiltUp;
-    QPushButton *PanLeft;
-    QPushButton *Center;
-    QPushButton *PanRight;
-    QPushButton *TiltDown;
-    QPushButton *M1;
-    QPushButton *M2;
-    QPushButton *M3;
 
     // --- the panels ---
     StatusPanel &statusPanel() { return *status; }
+    CameraPanel &cameraPanel() { return *camera; }
 
     // --- popup menus ---
     QMenu *PopupMenu1; // "Options" of the sign-in view
@@ -165,7 +152,6 @@ public:
     void padPointerLost();
     // A box, dialog or menu opens: whatever drives lets go, with stops.
     void windowOpensOverDriving();
-    void recallCameraMemory(int slot);
     // Every key event of the window in the drive view: presses and releases
     // for FormKeyDown and FormKeyUp, a held key's repeats left out.
     void previewKey(const QKeyEvent &key);
@@ -200,14 +186,6 @@ public slots:
     void PadMouseDown(QMouseEvent *event);
     void PadMouseMove(QMouseEvent *event);
     void PadMouseUp(QMouseEvent *event);
-    void panBarChange();
-    void tiltBarChange();
-    void PanLeftClick();
-    void PanRightClick();
-    void TiltUpClick();
-    void TiltDownClick();
-    void CenterClick();
-    void mTimerTimer();
     void JoyStickMove(TJoystickDevice *Sender, const TJoyRelPos &JoyPos, TJoyButtons Buttons);
     void JoyStickButtonDown(TJoystickDevice *Sender, TJoyButtons Buttons);
     void LoginTimerTimer();
@@ -245,7 +223,6 @@ private:
     void createControls();
     void createSignInArea(QWidget *client);
     void createDriveArea(QWidget *client);
-    void createCameraPanel();
     void createMenus();
     void setOuterSize(int width, int height);
     void keepOuterSize();
@@ -291,14 +268,9 @@ private:
     void showProximity();
     void showProximityBar(QFrame *bar, int sensor, int left);
 
-    // controls (controls/)
-    void setCamera(int tilt, int pan);
-    void memoryButtonDown(int slot);
-    void memoryButtonUp(int slot);
-    // press and release of a memory button, by any mouse button
-    bool memoryButtonEvent(QObject *watched, QEvent *event);
-
-    std::unique_ptr<StatusPanel> status; // made with the form's controls
+    // made with the form's controls
+    std::unique_ptr<CameraPanel> camera;
+    std::unique_ptr<StatusPanel> status;
     QSize requestedOuterSize;
     QSize sizedForFrame; // the frame the fixed size was worked out for
 };

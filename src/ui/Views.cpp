@@ -3,6 +3,7 @@
 // widens the window over the controls placed further right.
 #include "ui/TForm2.h"
 
+#include "ui/CameraPanel.h"
 #include "ui/controls/JoystickDevice.h"
 #include "ui/Picture.h"
 #include "ui/StatusPanel.h"
@@ -47,7 +48,7 @@ void TForm2::enableDriveView()
     UserName->setEnabled(false);
     PassWord->setEnabled(false);
     Image3->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Image1, shBottom, shLeft, shRight, Panel3})
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, shBottom, shLeft, shRight})
         w->show();
 
     keyPreview = true;
@@ -66,15 +67,14 @@ void TForm2::enableDriveView()
     JoystickDevice1->setActive(true);
     status->enableDriveView(tableTop, JoystickDevice1->Active(), s.headlightsPresent, height());
 
-    for (QWidget *w : std::initializer_list<QWidget *>{adminOptionButton, tiltBar, Image2})
+    for (QWidget *w : std::initializer_list<QWidget *>{adminOptionButton, Image2})
         w->show();
 
     link.driveViewOpened(); // the tick runs, the headlights start at off
     Image4->move(105, 75);
     driveViewShown = true;
 
-    for (QWidget *w : std::initializer_list<QWidget *>{panBar, PanLeft, PanRight})
-        w->setEnabled(s.panPresent);
+    camera->enableDriveView(tableTop ? TableTopShift : 0, s.panPresent);
     keepFocusInView();
 }
 
@@ -102,23 +102,17 @@ void TForm2::disableDriveView()
         w->hide();
 
     letGoOfPad();
-    // a memory button held as the view closes neither saves nor recalls
-    mTimer->stop();
-    memoryButtonHeld = memorySlotPressed = 0;
     keyPreview = false;
 
     for (QWidget *w : std::initializer_list<QWidget *>{addBotName, delBot, helpButton})
         w->show();
-    panBar->setValue(45);
-    tiltBar->setValue(45);
-    tiltBar->hide();
+    camera->disableDriveView();
 
     // the tick stops, the accessories go off, the cloud and socket paths close
     link.driveViewClosed();
 
     status->disableDriveView(height());
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel3, Image2})
-        w->hide();
+    Image2->hide();
     driveViewShown = false;
 
     placeSignInPositions();
@@ -159,7 +153,7 @@ void TForm2::placeRightHandGroup(bool tableTop)
 {
     const int shift = tableTop ? TableTopShift : 0;
     const std::initializer_list<std::pair<QWidget *, int>> normal{
-        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}, {Panel3, 235}};
+        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}};
     for (const auto &[control, left] : normal)
         setLeft(control, left - shift);
 }
@@ -168,7 +162,7 @@ void TForm2::placeSignInPositions()
 {
     // beyond the sign-in view's right edge; the drive view sets them again
     const std::initializer_list<std::pair<QWidget *, int>> signIn{
-        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}, {Panel3, 235}};
+        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}};
     for (const auto &[control, left] : signIn)
         setLeft(control, left);
 }
@@ -203,6 +197,27 @@ void StatusPanel::disableDriveView(int windowHeight)
     for (QWidget *w : std::initializer_list<QWidget *>{Panel2, wifipanel, separator2, seperator1, Shape1})
         w->hide();
     placeSignInPositions();
+}
+
+void CameraPanel::enableDriveView(int shift, bool panPresent)
+{
+    Panel3->show();
+    setLeft(Panel3, 235 - shift);
+    tiltBar->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{panBar, PanLeft, PanRight})
+        w->setEnabled(panPresent);
+}
+
+void CameraPanel::disableDriveView()
+{
+    // a memory button held as the view closes neither saves nor recalls
+    mTimer->stop();
+    memoryButtonHeld = memorySlotPressed = 0;
+    panBar->setValue(45);
+    tiltBar->setValue(45);
+    tiltBar->hide();
+    Panel3->hide();
+    setLeft(Panel3, 235);
 }
 
 void StatusPanel::hideReports()

@@ -70,8 +70,9 @@ private slots:
     {
         Panel p(threeRobots);
         p.form().contactList.lastSelected = 2;
-        p.form().memorySlotPressed = 1;
-        p.form().cameraMemories = {{{10, 20}, {30, 40}, {50, 60}}};
+        p.form().cameraPanel().memoryButtonDown(1); // M1 held past its timer
+        p.form().cameraPanel().mTimerTimer();
+        p.form().cameraPanel().memories() = {{{10, 20}, {30, 40}, {50, 60}}};
         p.form().reloadBotFile(-1);
         QVERIFY(p.file().contains("Auto,Hall,hallrobot,PolyCom,bob,pw2,10:20:30:40:50:60\r\n"));
     }

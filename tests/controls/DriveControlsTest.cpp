@@ -167,12 +167,12 @@ private slots:
         control<QSlider>(d.form(), "tiltBar")->setValue(30);
         control<QSlider>(d.form(), "panBar")->setValue(60);
         QTest::mousePress(control<QPushButton>(d.form(), "M3"), Qt::LeftButton);
-        QCOMPARE(d.form().mTimer->interval(), 2500);
-        QVERIFY(d.form().mTimer->isActive());
-        d.form().mTimerTimer(); // held past the timer
+        QCOMPARE(d.form().cameraPanel().holdTimer().interval(), 2500);
+        QVERIFY(d.form().cameraPanel().holdTimer().isActive());
+        d.form().cameraPanel().mTimerTimer(); // held past the timer
         QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Saved camera position to M3"));
         QTest::mouseRelease(control<QPushButton>(d.form(), "M3"), Qt::LeftButton);
-        QCOMPARE(d.form().memorySlotPressed, 0);
+        QCOMPARE(d.form().cameraPanel().savingSlot(), 0);
         QVERIFY(list.open(QIODevice::ReadOnly));
         QVERIFY(list.readAll().contains(",45:0:45:0:30:60\r\n"));
     }
@@ -187,16 +187,16 @@ private slots:
     void memoryButtonsTakeAnyMouseButton()
     {
         Driving d;
-        d.form().cameraMemories[0] = {5, 10};
+        d.form().cameraPanel().memories()[0] = {5, 10};
         QFETCH(Qt::MouseButton, button);
         QTest::mousePress(control<QPushButton>(d.form(), "M1"), button);
-        QVERIFY(d.form().mTimer->isActive());
+        QVERIFY(d.form().cameraPanel().holdTimer().isActive());
         QTest::mouseMove(control<QPushButton>(d.form(), "M1"), QPoint(-40, -40)); // sliding off: still held
         QVERIFY(d.take().isEmpty());
         QTest::mouseRelease(control<QPushButton>(d.form(), "M1"), button);
         QCOMPARE(d.take(), (QStringList{"MKT05000", "MKP16000"}));
-        QVERIFY(!d.form().mTimer->isActive());
-        QCOMPARE(d.form().memorySlotPressed, 0); // a recall marks nothing for saving
+        QVERIFY(!d.form().cameraPanel().holdTimer().isActive());
+        QCOMPARE(d.form().cameraPanel().savingSlot(), 0); // a recall marks nothing for saving
     }
 
     void aRecallLeavesTheNextRobotsMemoriesAlone()
@@ -218,11 +218,11 @@ private slots:
     {
         Driving d;
         QTest::mousePress(control<QPushButton>(d.form(), "M3"), Qt::LeftButton);
-        d.form().mTimerTimer();
+        d.form().cameraPanel().mTimerTimer();
         d.form().disableDriveView(); // the session ends with the button held
-        QVERIFY(!d.form().mTimer->isActive());
-        QCOMPARE(d.form().memorySlotPressed, 0);
-        QCOMPARE(d.form().memoryButtonHeld, 0);
+        QVERIFY(!d.form().cameraPanel().holdTimer().isActive());
+        QCOMPARE(d.form().cameraPanel().savingSlot(), 0);
+        QCOMPARE(d.form().cameraPanel().heldSlot(), 0);
     }
 
     void keysOnAFocusedBarMoveItTheWayItShows_data()
@@ -259,7 +259,7 @@ private slots:
     void keys()
     {
         Driving d;
-        d.form().cameraMemories[0] = {5, 10};
+        d.form().cameraPanel().memories()[0] = {5, 10};
         d.form().link.linkState.headlightsPresent = true;
         control<QToolButton>(d.form(), "headLightButton")->setEnabled(true);
         QFETCH(QString, keys);

@@ -78,12 +78,12 @@ private slots:
         FormFixture f;
         signingIn(f, QStringLiteral("Other"), QStringLiteral("10:20:30:40:50:60"));
         f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
-        QCOMPARE(f.form->cameraMemories[0].tilt, 10);
-        QCOMPARE(f.form->cameraMemories[0].pan, 20);
-        QCOMPARE(f.form->cameraMemories[1].tilt, 30);
-        QCOMPARE(f.form->cameraMemories[1].pan, 40);
-        QCOMPARE(f.form->cameraMemories[2].tilt, 50);
-        QCOMPARE(f.form->cameraMemories[2].pan, 60);
+        QCOMPARE(f.form->cameraPanel().memories()[0].tilt, 10);
+        QCOMPARE(f.form->cameraPanel().memories()[0].pan, 20);
+        QCOMPARE(f.form->cameraPanel().memories()[1].tilt, 30);
+        QCOMPARE(f.form->cameraPanel().memories()[1].pan, 40);
+        QCOMPARE(f.form->cameraPanel().memories()[2].tilt, 50);
+        QCOMPARE(f.form->cameraPanel().memories()[2].pan, 60);
     }
 
     void loginAnswerKeepsTheWindowOnTopWhenAsked_data()

@@ -63,8 +63,8 @@ private slots:
         QVERIFY(control<QCheckBox>(f.form, "CheckBox1")->isChecked() && f.form->contactList.rememberMe);
         QVERIFY(f.form->LoginTimer->isActive());
         QCOMPARE(f.form->LoginTimer->interval(), 500);
-        QCOMPARE(f.form->cameraMemories[2].tilt, 45);
-        QCOMPARE(f.form->cameraMemories[2].pan, 0);
+        QCOMPARE(f.form->cameraPanel().memories()[2].tilt, 45);
+        QCOMPARE(f.form->cameraPanel().memories()[2].pan, 0);
         QVERIFY(f.fake.boxes.shown.isEmpty());
         QVERIFY(f.fake.instance.knocked);
     }

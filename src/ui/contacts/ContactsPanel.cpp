@@ -70,9 +70,9 @@ bool TForm2::reloadBotFileOrSay(int skipIndex)
 void TForm2::writeBotFile(int skipIndex)
 {
     QDir::setCurrent(applicationFolder);
-    if (memorySlotPressed != 0) {
+    if (camera->savingSlot() != 0) {
         QStringList numbers;
-        for (const CameraMemory &memory : cameraMemories)
+        for (const CameraMemory &memory : camera->memories())
             numbers << QString::number(memory.tilt) << QString::number(memory.pan);
         robots.selectedContact().cameraMemoryText = numbers.join(u':');
     }

@@ -48,12 +48,12 @@ void TForm2::JoyStickButtonDown(TJoystickDevice *, TJoyButtons Buttons)
 {
     for (const JoystickAction action : joystickButtonActions(Buttons)) {
         switch (action) {
-        case JoystickAction::TiltDown: TiltDownClick(); break;
-        case JoystickAction::PanRight: PanRightClick(); break;
-        case JoystickAction::PanLeft: PanLeftClick(); break;
-        case JoystickAction::TiltUp: TiltUpClick(); break;
+        case JoystickAction::TiltDown: camera->TiltDownClick(); break;
+        case JoystickAction::PanRight: camera->PanRightClick(); break;
+        case JoystickAction::PanLeft: camera->PanLeftClick(); break;
+        case JoystickAction::TiltUp: camera->TiltUpClick(); break;
         case JoystickAction::ToggleLaser: link.laserToggle(); break;
-        case JoystickAction::CentreCamera: CenterClick(); break;
+        case JoystickAction::CentreCamera: camera->CenterClick(); break;
         case JoystickAction::HeadlightStep: status->headLightButtonClick(); break;
         case JoystickAction::SignIn:
             // as the Sign In button itself: never a second attempt on top of

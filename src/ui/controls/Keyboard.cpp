@@ -32,14 +32,14 @@ void TForm2::FormKeyDown(QChar key)
     if (keyHeld)
         return;
     switch (key.toLower().unicode()) {
-    case u'w': TiltUpClick(); break;
-    case u's': TiltDownClick(); break;
-    case u'a': PanLeftClick(); break;
-    case u'd': PanRightClick(); break;
-    case u'c': CenterClick(); break;
+    case u'w': camera->TiltUpClick(); break;
+    case u's': camera->TiltDownClick(); break;
+    case u'a': camera->PanLeftClick(); break;
+    case u'd': camera->PanRightClick(); break;
+    case u'c': camera->CenterClick(); break;
     case u'1':
     case u'2':
-    case u'3': recallCameraMemory(key.digitValue()); break;
+    case u'3': camera->recallCameraMemory(key.digitValue()); break;
     case u'l':
         link.statusBarDisplay(QStringLiteral("Laser Toggle "), true);
         link.laserToggle();
