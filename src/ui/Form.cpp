@@ -5,17 +5,20 @@
 
 #include "ui/Artwork.h"
 #include "ui/CameraPanel.h"
+#include "ui/DrivePanel.h"
 #include "ui/AsteriskMask.h"
 #include "ui/Picture.h"
 #include "ui/platform/FormFaces.h"
 #include "ui/StatusPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -135,8 +138,7 @@ void TForm2::createControls()
     setTabOrder(PassWord, SignIn);
     setTabOrder(SignIn, CheckBox1);
     setTabOrder(CheckBox1, helpButton);
-    setTabOrder(helpButton, Disconnect);
-    setTabOrder(Disconnect, adminOptionButton);
+    drive->placeInTabOrder(helpButton, adminOptionButton);
 }
 
 void TForm2::createSignInArea(QWidget *client)
@@ -186,6 +188,42 @@ void TForm2::createSignInArea(QWidget *client)
 
 void TForm2::createDriveArea(QWidget *client)
 {
+    Image2 = picture(client, "Image2", {445, 3, 163, 101}, artwork::logo);
+    adminOptionButton = button(client, "adminOptionButton", {452, 133, 75, 28}, QStringLiteral("Options"),
+                               QStringLiteral("Press for options"));
+    drive = std::make_unique<DrivePanel>(platform, link, settings, client);
+    camera = std::make_unique<CameraPanel>(link, client);
+}
+
+DrivePanel::DrivePanel(const Platform &platform, RobotLink &link, const ControllerSettings &settings, QWidget *client)
+    : platform(platform), link(link), settings(settings), window(client->window())
+{
+    createDriveArea(client);
+    connect(Image1, &Picture::pressed, this, &DrivePanel::PadMouseDown);
+    connect(Image1, &Picture::moved, this, &DrivePanel::PadMouseMove);
+    connect(Image1, &Picture::released, this, &DrivePanel::PadMouseUp);
+    qApp->installEventFilter(this);
+}
+
+DrivePanel::~DrivePanel()
+{
+    qApp->removeEventFilter(this); // no more key events for it
+}
+
+void DrivePanel::keysActOn(CameraPanel *camera, StatusPanel *status)
+{
+    this->camera = camera;
+    this->status = status;
+}
+
+void DrivePanel::placeInTabOrder(QWidget *before, QWidget *after)
+{
+    QWidget::setTabOrder(before, Disconnect);
+    QWidget::setTabOrder(Disconnect, after);
+}
+
+void DrivePanel::createDriveArea(QWidget *client)
+{
     Image1 = picture(client, "Image1", {5, 2, 220, 160}, artwork::drivePad);
     Image1->setCursor(Qt::CrossCursor);
     // moves without a button reach the pad too, so a drag whose release was
@@ -196,14 +234,9 @@ void TForm2::createDriveArea(QWidget *client)
     shLeft = shape(client, "shLeft", {5, 2, 109, 2}, Qt::white);
     shRight = shape(client, "shRight", {103, 2, 110, 2}, Qt::white);
     shBottom = shape(client, "shBottom", {9, 156, 220, 0}, Qt::black);
-    Image2 = picture(client, "Image2", {445, 3, 163, 101}, artwork::logo);
-    adminOptionButton = button(client, "adminOptionButton", {452, 133, 75, 28}, QStringLiteral("Options"),
-                               QStringLiteral("Press for options"));
     Disconnect = button(client, "Disconnect", {533, 133, 75, 28}, QStringLiteral("End"),
                         QStringLiteral("Disconnect from active call"));
-    connect(Disconnect, &QPushButton::clicked, this, &TForm2::DisconnectClick);
-
-    camera = std::make_unique<CameraPanel>(link, client);
+    connect(Disconnect, &QPushButton::clicked, this, &DrivePanel::DisconnectClick);
 }
 
 CameraPanel::CameraPanel(RobotLink &link, QWidget *client) : link(link), mTimer(new QTimer(this))

@@ -4,6 +4,7 @@
 
 #include "link/platform/MessageBoxes.h"
 #include "ui/controls/JoystickDevice.h"
+#include "ui/DrivePanel.h"
 #include "ui/Picture.h"
 #include "ui/StatusPanel.h"
 #include "wire/link/Numbers.h"
@@ -21,7 +22,7 @@
 void TForm2::followLink()
 {
     link.boxOwner = [this](const BoxRequest &request) {
-        padPointerLost(); // the box takes the pointer from a held drag
+        drive->padPointerLost(); // the box takes the pointer from a held drag
         return int(platform.boxes->show(this, request));
     };
     connect(&link, &RobotLink::signInReady, this, [this] {
@@ -31,11 +32,11 @@ void TForm2::followLink()
     connect(&link, &RobotLink::loginAccepted, this, &TForm2::loginAccepted);
     connect(&link, &RobotLink::sessionStarting, this, &TForm2::sessionStarting);
     connect(&link, &RobotLink::sessionEnded, this, &TForm2::sessionEnded);
-    connect(&link, &RobotLink::wheelsReleased, this, &TForm2::letGoOfPad);
-    connect(&link, &RobotLink::drivePointerLost, this, &TForm2::padPointerLost);
+    connect(&link, &RobotLink::wheelsReleased, drive.get(), &DrivePanel::letGoOfPad);
+    connect(&link, &RobotLink::drivePointerLost, drive.get(), &DrivePanel::padPointerLost);
     connect(&link, &RobotLink::cameraCentreWanted, camera.get(), &CameraPanel::centrePan);
     connect(&link, &RobotLink::frontWanted, this, &TForm2::bringToFront);
-    connect(&link, &RobotLink::proximityReported, this, &TForm2::showProximity);
+    connect(&link, &RobotLink::proximityReported, drive.get(), &DrivePanel::showProximity);
     connect(&link, &RobotLink::passwordUpdated, this, &TForm2::passwordUpdated);
     status->followLink();
 }
@@ -53,7 +54,7 @@ void StatusPanel::followLink()
     connect(&link, &RobotLink::wirelessReported, this, &StatusPanel::showWireless);
 }
 
-void TForm2::DisconnectClick()
+void DrivePanel::DisconnectClick()
 {
     link.endSession();
 }
@@ -115,14 +116,14 @@ void StatusPanel::showLinkAnswering()
     connectionDelayLabel->setPalette(QPalette());
 }
 
-void TForm2::showProximity()
+void DrivePanel::showProximity()
 {
     // the left bar shows the fourth reading, the right bar the second
     showProximityBar(shLeft, 3, 5);
     showProximityBar(shRight, 1, 115);
 }
 
-void TForm2::showProximityBar(QFrame *bar, int sensor, int left)
+void DrivePanel::showProximityBar(QFrame *bar, int sensor, int left)
 {
     int &reading = link.linkState.sensorReadings[size_t(sensor)];
     const QColor was = bar->palette().color(QPalette::Window);

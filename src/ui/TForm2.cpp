@@ -49,14 +49,13 @@ TForm2::TForm2(const Platform &platform, RobotList &robots, SettingsStore &setti
 void TForm2::connectComponents()
 {
     camera->memoriesToSave = [this] { reloadBotFile(-1); };
+    drive->keysActOn(camera.get(), status.get());
     connect(LoginTimer, &QTimer::timeout, this, &TForm2::LoginTimerTimer);
     connect(SignIn, &QPushButton::clicked, this, &TForm2::SignInClick);
 
-    connect(Image1, &Picture::pressed, this, &TForm2::PadMouseDown);
-    connect(Image1, &Picture::moved, this, &TForm2::PadMouseMove);
-    connect(Image1, &Picture::released, this, &TForm2::PadMouseUp);
-    // The drive view's keys reach the keyboard control whatever has the
-    // focus; the boxes opening over a held pad are seen here too.
+    // the stick is followed afresh, wherever it is
+    connect(drive.get(), &DrivePanel::padLetGo, this, [this] { lastJoyX = lastJoyY = 0; });
+    // The boxes opening over a held pad are seen here.
     qApp->installEventFilter(this);
 }
 
@@ -160,11 +159,11 @@ void TForm2::bringToFront()
 
 void TForm2::windowOpensOverDriving()
 {
-    padPointerLost();
+    drive->padPointerLost();
     // a stick held as the window opens lets go as well; it is not followed
     // again until the window has gone (JoyStickMove)
     if (link.leftWheelDemand != 0 || link.rightWheelDemand != 0) {
-        letGoOfPad();
+        drive->letGoOfPad();
         link.sendStops(QStringLiteral("Send Error mouse up"));
     }
 }
@@ -172,8 +171,8 @@ void TForm2::windowOpensOverDriving()
 void TForm2::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        padPointerLost();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && drive)
+        drive->padPointerLost();
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
@@ -186,12 +185,6 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             && (shown->isModal() || shown->windowType() == Qt::Popup || shown->windowType() == Qt::Dialog
                 || shown->windowType() == Qt::Tool))
             windowOpensOverDriving();
-    }
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (isKey && keyPreview) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this)
-            previewKey(*static_cast<QKeyEvent *>(event));
     }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == UserName)

@@ -10,6 +10,7 @@
 #include "link/platform/Platform.h"
 #include "link/RobotLink.h"
 #include "ui/CameraPanel.h"
+#include "ui/DrivePanel.h"
 #include "ui/StatusPanel.h"
 #include "wire/contacts/RobotList.h"
 #include "wire/controls/CameraMemory.h"
@@ -66,20 +67,9 @@ public:
     RobotLink &link;
 
     // --- the drive controls ---
-    bool padDragging = false;
-    QPoint padAnchorPoint; // where the pointer goes on press and returns on release
     double lastJoyX = 0; // the stick's place last acted on
     double lastJoyY = 0;
-    bool keyHeld = false;  // a key acted and has not been released yet
-    // The last key release seen, to tell the X server's repeats of a held
-    // key (a release and a press at the same instant) from new presses.
-    struct KeyRelease {
-        int key = 0;
-        quint64 timestamp = 0;
-        bool keyHeldBefore = false;
-    } lastKeyRelease;
     bool driveViewShown = false;
-    bool keyPreview = true; // keys reach the keyboard control whatever has the focus
 
     // --- components ---
     QTimer *userTimer;                // waits for the user list
@@ -103,18 +93,13 @@ public:
     QCheckBox *CheckBox1; // "Remember Me"
 
     // --- drive area ---
-    Picture *Image1; // drive pad
-    Picture *Image4; // pad marker
-    QFrame *shLeft;  // proximity bars over the pad
-    QFrame *shRight;
-    QFrame *shBottom;
     Picture *Image2; // logo
     QPushButton *adminOptionButton;
-    QPushButton *Disconnect;
 
     // --- the panels ---
     StatusPanel &statusPanel() { return *status; }
     CameraPanel &cameraPanel() { return *camera; }
+    DrivePanel &drivePanel() { return *drive; }
 
     // --- popup menus ---
     QMenu *PopupMenu1; // "Options" of the sign-in view
@@ -144,19 +129,8 @@ public:
     bool Importsettings();
     void writeBackSetting();
 
-    // --- drive pad and camera (controls/) ---
-    // Ends a drag without the operator's release and zeroes the wheel
-    // demands; sends nothing (the session or the view is changing).
-    void letGoOfPad();
-    // A held pad lost the pointer: the release's stops, demands zero.
-    void padPointerLost();
     // A box, dialog or menu opens: whatever drives lets go, with stops.
     void windowOpensOverDriving();
-    // Every key event of the window in the drive view: presses and releases
-    // for FormKeyDown and FormKeyUp, a held key's repeats left out.
-    void previewKey(const QKeyEvent &key);
-    void FormKeyDown(QChar key);
-    void FormKeyUp();
 
     // --- dialogs, each made when it is first needed: the sign-in view uses none ---
     TPagesDlg &pagesDialog();              // help, about and accessories: dialogs/HelpMenuItems.cpp
@@ -182,10 +156,6 @@ signals:
 
 public slots:
     void SignInClick();
-    void DisconnectClick();
-    void PadMouseDown(QMouseEvent *event);
-    void PadMouseMove(QMouseEvent *event);
-    void PadMouseUp(QMouseEvent *event);
     void JoyStickMove(TJoystickDevice *Sender, const TJoyRelPos &JoyPos, TJoyButtons Buttons);
     void JoyStickButtonDown(TJoystickDevice *Sender, TJoyButtons Buttons);
     void LoginTimerTimer();
@@ -265,10 +235,9 @@ private:
     void sessionEnded();
     void loginAccepted(const std::array<CameraMemory, 3> &memories);
     void passwordUpdated();
-    void showProximity();
-    void showProximityBar(QFrame *bar, int sensor, int left);
 
     // made with the form's controls
+    std::unique_ptr<DrivePanel> drive;
     std::unique_ptr<CameraPanel> camera;
     std::unique_ptr<StatusPanel> status;
     QSize requestedOuterSize;

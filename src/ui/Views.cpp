@@ -5,6 +5,7 @@
 
 #include "ui/CameraPanel.h"
 #include "ui/controls/JoystickDevice.h"
+#include "ui/DrivePanel.h"
 #include "ui/Picture.h"
 #include "ui/StatusPanel.h"
 
@@ -35,10 +36,9 @@ void TForm2::enableDriveView()
         return;
     const LinkState &s = link.linkState;
     const bool tableTop = s.robotModel.startsWith(u'T');
-    letGoOfPad(); // a session starts with the wheels still
+    drive->letGoOfPad(); // a session starts with the wheels still
     setOuterSize(tableTop ? 390 : 620, 230);
     Image3->move(Image3->x(), 10);
-    Image1->setEnabled(true);
 
     link.statusLine.setText(QStringLiteral("Ready"));
     // "Remember Me" too, below the window, lest a key reach it unseen
@@ -48,13 +48,9 @@ void TForm2::enableDriveView()
     UserName->setEnabled(false);
     PassWord->setEnabled(false);
     Image3->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Image1, shBottom, shLeft, shRight})
-        w->show();
-
-    keyPreview = true;
+    drive->enableDriveView(tableTop ? TableTopShift : 0, tableTop);
 
     if (tableTop) {
-        Image1->hide();
         setWindowTitle(QStringLiteral("QuorvelBot Lindmere Vindra"));
     } else {
         setWindowTitle(QStringLiteral("QuorvelBot Vindra"));
@@ -71,7 +67,6 @@ void TForm2::enableDriveView()
         w->show();
 
     link.driveViewOpened(); // the tick runs, the headlights start at off
-    Image4->move(105, 75);
     driveViewShown = true;
 
     camera->enableDriveView(tableTop ? TableTopShift : 0, s.panPresent);
@@ -84,7 +79,6 @@ void TForm2::disableDriveView()
         return;
     setWindowTitle(QStringLiteral("QuorvelBot"));
 
-    Image4->hide();
     ListBox1->show();
     setOuterSize(240, 430);
 
@@ -96,13 +90,7 @@ void TForm2::disableDriveView()
     SignIn->show();
     CheckBox1->show();
 
-    Image1->hide();
-    Image1->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{shBottom, shLeft, shRight})
-        w->hide();
-
-    letGoOfPad();
-    keyPreview = false;
+    drive->disableDriveView();
 
     for (QWidget *w : std::initializer_list<QWidget *>{addBotName, delBot, helpButton})
         w->show();
@@ -152,8 +140,7 @@ void TForm2::keepFocusInView()
 void TForm2::placeRightHandGroup(bool tableTop)
 {
     const int shift = tableTop ? TableTopShift : 0;
-    const std::initializer_list<std::pair<QWidget *, int>> normal{
-        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}};
+    const std::initializer_list<std::pair<QWidget *, int>> normal{{Image2, 445}, {adminOptionButton, 452}};
     for (const auto &[control, left] : normal)
         setLeft(control, left - shift);
 }
@@ -161,8 +148,7 @@ void TForm2::placeRightHandGroup(bool tableTop)
 void TForm2::placeSignInPositions()
 {
     // beyond the sign-in view's right edge; the drive view sets them again
-    const std::initializer_list<std::pair<QWidget *, int>> signIn{
-        {Image2, 445}, {adminOptionButton, 452}, {Disconnect, 533}};
+    const std::initializer_list<std::pair<QWidget *, int>> signIn{{Image2, 445}, {adminOptionButton, 452}};
     for (const auto &[control, left] : signIn)
         setLeft(control, left);
 }
@@ -197,6 +183,30 @@ void StatusPanel::disableDriveView(int windowHeight)
     for (QWidget *w : std::initializer_list<QWidget *>{Panel2, wifipanel, separator2, seperator1, Shape1})
         w->hide();
     placeSignInPositions();
+}
+
+void DrivePanel::enableDriveView(int shift, bool tableTop)
+{
+    Image1->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, shBottom, shLeft, shRight})
+        w->show();
+    keyPreview = true;
+    if (tableTop)
+        Image1->hide();
+    setLeft(Disconnect, 533 - shift);
+    Image4->move(105, 75);
+}
+
+void DrivePanel::disableDriveView()
+{
+    Image4->hide();
+    Image1->hide();
+    Image1->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{shBottom, shLeft, shRight})
+        w->hide();
+    letGoOfPad();
+    keyPreview = false;
+    setLeft(Disconnect, 533);
 }
 
 void CameraPanel::enableDriveView(int shift, bool panPresent)

@@ -491,12 +491,12 @@ private slots:
     void openingTheWizardLetsGoOfThePad()
     {
         Setup s;
-        s.form->padDragging = true;
+        holdPad(*s.form);
         s.form->link.leftWheelDemand = s.form->link.rightWheelDemand = 60;
         s.form->addBotNameClick();
         QCOMPARE(s.form->link.leftWheelDemand, 0.0f);
         QCOMPARE(s.form->link.rightWheelDemand, 0.0f);
-        QVERIFY(!s.form->padDragging);
+        QVERIFY(!s.form->drivePanel().dragging());
     }
 
     void credentialAnswers_data()

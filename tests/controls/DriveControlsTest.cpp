@@ -52,7 +52,7 @@ private slots:
         QWidget *pad = control<Picture>(d.form(), "Image1");
         QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(d.take(), threeStops);
-        QVERIFY(d.form().padDragging);
+        QVERIFY(d.form().drivePanel().dragging());
         QCOMPARE(d.f.fake.pointer.moves, QList<QPoint>{pad->mapToGlobal(QPoint(110, 80))});
         QVERIFY(control<Picture>(d.form(), "Image4")->isVisible());
 
@@ -73,7 +73,7 @@ private slots:
 
         QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(-500, 900));
         QCOMPARE(d.take(), threeStops);
-        QVERIFY(!d.form().padDragging);
+        QVERIFY(!d.form().drivePanel().dragging());
         QVERIFY(!control<Picture>(d.form(), "Image4")->isVisible());
         QCOMPARE(control<Picture>(d.form(), "Image4")->pos(), QPoint(105, 75));
         QCOMPARE(d.f.fake.pointer.moves.size(), 2);
@@ -369,7 +369,7 @@ private slots:
             d.form().link.restart();
         else
             d.form().link.processIncomingData(end);
-        QVERIFY(!d.form().padDragging);
+        QVERIFY(!d.form().drivePanel().dragging());
         QCOMPARE(d.form().link.leftWheelDemand, 0.0f);
         QCOMPARE(d.form().link.rightWheelDemand, 0.0f);
         // the release's stops leave first, while the path is still up
@@ -414,7 +414,7 @@ private slots:
 
         QVERIFY(d.form().close());
         QTEST(d.f.sent(), "sent");
-        QVERIFY(!d.form().padDragging);
+        QVERIFY(!d.form().drivePanel().dragging());
     }
 
     void aHeldPadThatLosesThePointerStops_data()
@@ -457,7 +457,7 @@ private slots:
             QCoreApplication::sendEvent(pad, &move);
         }
         QCOMPARE(d.take(), threeStops);
-        QVERIFY(!d.form().padDragging);
+        QVERIFY(!d.form().drivePanel().dragging());
         QVERIFY(!control<Picture>(d.form(), "Image4")->isVisible());
         d.form().link.driveTick();
         QVERIFY(d.take().isEmpty());

@@ -140,7 +140,7 @@ private slots:
         StickDriving d; // in a session: Sign In is hidden
         d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
-        d.form().DisconnectClick();
+        d.form().drivePanel().DisconnectClick();
         d.form().contactList.count = 0; // signing in now says the list is empty
         control<QPushButton>(d.form(), "SignIn")->setEnabled(false); // an attempt runs
         d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));

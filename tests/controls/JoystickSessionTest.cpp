@@ -154,7 +154,7 @@ private slots:
         QVERIFY(!stick.Active());
         QVERIFY(!control<Picture>(s.form(), "Image5")->isVisibleTo(&s.form()));
         QTest::qWait(1000);
-        s.form().DisconnectClick();
+        s.form().drivePanel().DisconnectClick();
         const QString end = QStringLiteral("the controller said Z");
         QVERIFY2(s.robot.waitForLog(end, WaitMs, from), qPrintable(s.robot.log()));
         QVERIFY2(s.afterTheStop(from, end).isEmpty(), qPrintable(s.afterTheStop(from, end)));

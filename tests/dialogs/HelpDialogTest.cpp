@@ -410,11 +410,11 @@ private slots:
     {
         Home home;
         FormFixture f;
-        f.form->padDragging = true;
+        holdPad(*f.form);
         f.form->link.leftWheelDemand = f.form->link.rightWheelDemand = 60;
         f.form->About3Click();
         QVERIFY(f.form->pagesDialog().isVisible());
-        QVERIFY(!f.form->padDragging);
+        QVERIFY(!f.form->drivePanel().dragging());
         QCOMPARE(f.form->link.leftWheelDemand, 0.f);
         QCOMPARE(f.form->link.rightWheelDemand, 0.f);
     }

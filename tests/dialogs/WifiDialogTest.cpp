@@ -199,7 +199,7 @@ private slots:
     {
         Listed w;
         w.dialog().radioButtons[1]->setChecked(true);
-        w.form().DisconnectClick();
+        w.form().drivePanel().DisconnectClick();
         QVERIFY(!w.dialog().isVisible());
         QVERIFY(w.take().filter(QStringLiteral("Y,")).isEmpty());
     }

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(s.drive());
         QVERIFY(s.batteryReportArrives());
 
-        s.form().DisconnectClick();
+        s.form().drivePanel().DisconnectClick();
         QVERIFY(s.robot.waitForLog(QStringLiteral("the controller said Z")));
         // the stopper ended the companion that held port 8817, and only that one
         QTRY_VERIFY_WITH_TIMEOUT(!isRunning(companion), CompanionMs);
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(s.drive());
         QVERIFY(s.batteryReportArrives());
 
-        s.form().DisconnectClick();
+        s.form().drivePanel().DisconnectClick();
         QVERIFY(s.robot.waitForLog(QStringLiteral("the controller said Z")));
         QTRY_VERIFY(!isRunning(companion));
         QVERIFY(isRunning(stranger));

@@ -62,7 +62,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         const QSize signInSize = f.form->frameGeometry().size();
         f.form->link.callAnswered(); // the drive view, at the bottom of the screen
-        f.form->DisconnectClick();
+        f.form->drivePanel().DisconnectClick();
         QCOMPARE(f.form->frameGeometry().size(), signInSize);
         QCOMPARE(f.form->frameGeometry().size(), QSize(240, 430));
         const QPoint off = f.form->frameGeometry().center() - f.form->screen()->geometry().center();
@@ -159,7 +159,7 @@ private slots:
         f.form->link.linkState.inSession = f.form->link.linkState.panPresent = true;
         f.form->link.linkState.laserOn = f.form->link.linkState.remoteChargingOn = true;
         f.form->link.linkState.headlightLevel = 2;
-        f.form->DisconnectClick();
+        f.form->drivePanel().DisconnectClick();
         // the laser, head charging and headlights go off while the path is still up
         const QString prefix = path == Socket ? QStringLiteral("0.000:") : path == Cloud ? QStringLiteral("0BEEF:") : QString();
         QCOMPARE(f.sent(),
@@ -181,7 +181,7 @@ private slots:
         f.form->settings.Logging = true;
         f.fake.clock.now = 45296789;               // 12:34:56.789
         f.selectRobot(QStringLiteral("lab-head")); // no conferencing client was ever reached
-        f.form->DisconnectClick();
+        f.form->drivePanel().DisconnectClick();
         QCOMPARE(f.fake.journal, QStringList{"pause 500"}); // no key strokes
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QFile log(folder.filePath(QStringLiteral("log.txt")));

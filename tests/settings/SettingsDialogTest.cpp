@@ -625,7 +625,8 @@ private slots:
     {
         SettingsFixture s;
         s.signedIn(true);
-        s.form().padDragging = true;
+        holdPad(s.form());
+        s.f->webRtc->written.clear(); // with the stops of the press
         s.form().link.leftWheelDemand = 60;
         s.form().link.rightWheelDemand = 40;
         bool stopped = false;

@@ -23,6 +23,10 @@ struct WindowParts {
     RobotLink link;
 };
 
+// The left button pressed on the drive pad's centre: the pad is held (its
+// stops sent).
+void holdPad(TForm2 &window);
+
 // A control of the window by its form name (its objectName); the test ends
 // at once when the window has none of that name and type.
 template <typename W> W *control(const QObject &window, const char *name)

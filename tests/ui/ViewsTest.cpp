@@ -80,7 +80,7 @@ private slots:
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         QCOMPARE(control<QFrame>(f.form, "Panel1")->y(), 375);
         QCOMPARE(control<QFrame>(f.form, "Panel1")->width(), 430);
-        QVERIFY(!f.form->keyPreview);
+        QVERIFY(!f.form->drivePanel().keysPreviewed());
         // the password is masked with asterisks, what was typed kept as it is
         control<QLineEdit>(f.form, "PassWord")->setText(QStringLiteral("vindra"));
         QCOMPARE(control<QLineEdit>(f.form, "PassWord")->displayText(), QStringLiteral("******"));
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(f.form->link.Timer1->isActive());
         QCOMPARE(f.form->link.Timer1->interval(), 250);
         QVERIFY(!f.form->link.Timer3->isActive());
-        QVERIFY(f.form->link.linkState.sessionOpen && f.form->keyPreview);
+        QVERIFY(f.form->link.linkState.sessionOpen && f.form->drivePanel().keysPreviewed());
         saveArtefact(f.form.get(), QStringLiteral("drive-view-") + model);
 
         // laid out once: a second switch changes nothing

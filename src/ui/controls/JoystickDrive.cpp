@@ -31,9 +31,7 @@ void TForm2::JoyStickMove(TJoystickDevice *, const TJoyRelPos &JoyPos, TJoyButto
         return; // the same place again
     lastJoyX = JoyPos.X;
     lastJoyY = JoyPos.Y;
-    Image4->move(joystickMarkerPosition(drive.padPoint));
-    Image4->show();
-    Image4->raise();
+    this->drive->showStickMarker(joystickMarkerPosition(drive.padPoint));
     // The demands are taken before the stops go out, so a stop that fails
     // cannot leave the demands of a stick that has come back to rest.
     link.leftWheelDemand = drive.demands.left;

@@ -1,11 +1,27 @@
 // The keys of the drive view: camera, memories, laser and headlights. Each
 // press acts once; holding a key does not repeat it.
-#include "ui/TForm2.h"
+#include "ui/DrivePanel.h"
+
+#include "link/RobotLink.h"
+#include "ui/CameraPanel.h"
+#include "ui/StatusPanel.h"
 
 #include <QKeyEvent>
 #include <QSlider>
+#include <QWidget>
 
-void TForm2::previewKey(const QKeyEvent &key)
+bool DrivePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (isKey && keyPreview) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == window)
+            previewKey(*static_cast<QKeyEvent *>(event));
+    }
+    return false;
+}
+
+void DrivePanel::previewKey(const QKeyEvent &key)
 {
     if (key.isAutoRepeat())
         return;
@@ -27,7 +43,7 @@ void TForm2::previewKey(const QKeyEvent &key)
     }
 }
 
-void TForm2::FormKeyDown(QChar key)
+void DrivePanel::FormKeyDown(QChar key)
 {
     if (keyHeld)
         return;
@@ -50,7 +66,7 @@ void TForm2::FormKeyDown(QChar key)
     keyHeld = true;
 }
 
-void TForm2::FormKeyUp()
+void DrivePanel::FormKeyUp()
 {
     keyHeld = false;
 }
