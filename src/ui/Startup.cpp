@@ -62,10 +62,7 @@ std::optional<int> TForm2::FormCreate()
     LoginTimer->start();
     // The joystick's button 8 signs in, so the joystick is watched from the
     // start; queued, SDL loads once the window has been shown.
-    QTimer::singleShot(0, this, [this] {
-        if (!JoystickDevice1)
-            createJoystick();
-    });
+    QTimer::singleShot(0, this, [this] { joystick->watch(); });
     return std::nullopt;
 }
 

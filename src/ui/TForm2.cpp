@@ -53,8 +53,10 @@ void TForm2::connectComponents()
     connect(LoginTimer, &QTimer::timeout, this, &TForm2::LoginTimerTimer);
     connect(SignIn, &QPushButton::clicked, this, &TForm2::SignInClick);
 
-    // the stick is followed afresh, wherever it is
-    connect(drive.get(), &DrivePanel::padLetGo, this, [this] { lastJoyX = lastJoyY = 0; });
+    joystick =
+        std::make_unique<JoystickDrive>(platform, link, settings, drive.get(), camera.get(), status.get(), SignIn);
+    connect(drive.get(), &DrivePanel::padLetGo, joystick.get(), &JoystickDrive::forgetStickPlace);
+    connect(joystick.get(), &JoystickDrive::signInWanted, this, &TForm2::SignInClick);
     // The boxes opening over a held pad are seen here.
     qApp->installEventFilter(this);
 }

@@ -11,6 +11,7 @@
 #include "link/RobotLink.h"
 #include "ui/CameraPanel.h"
 #include "ui/DrivePanel.h"
+#include "ui/JoystickDrive.h"
 #include "ui/StatusPanel.h"
 #include "wire/contacts/RobotList.h"
 #include "wire/controls/CameraMemory.h"
@@ -67,15 +68,11 @@ public:
     RobotLink &link;
 
     // --- the drive controls ---
-    double lastJoyX = 0; // the stick's place last acted on
-    double lastJoyY = 0;
     bool driveViewShown = false;
 
     // --- components ---
     QTimer *userTimer;                // waits for the user list
     QTimer *LoginTimer;               // the delayed start-up step
-    TJoystickDevice *JoystickDevice1 = nullptr; // the game controller, from the window's first showing on
-
 
     // --- sign-in area ---
     Picture *Image3; // logo
@@ -100,6 +97,7 @@ public:
     StatusPanel &statusPanel() { return *status; }
     CameraPanel &cameraPanel() { return *camera; }
     DrivePanel &drivePanel() { return *drive; }
+    JoystickDrive &joystickDrive() { return *joystick; }
 
     // --- popup menus ---
     QMenu *PopupMenu1; // "Options" of the sign-in view
@@ -156,8 +154,6 @@ signals:
 
 public slots:
     void SignInClick();
-    void JoyStickMove(TJoystickDevice *Sender, const TJoyRelPos &JoyPos, TJoyButtons Buttons);
-    void JoyStickButtonDown(TJoystickDevice *Sender, TJoyButtons Buttons);
     void LoginTimerTimer();
     void delBotClick();
     void CheckBox1Click();
@@ -203,7 +199,6 @@ private:
     bool FormClose();
 
     void connectComponents();
-    void createJoystick();               // controls/JoystickDrive.cpp
     void connectHelpItems();             // dialogs/HelpMenuItems.cpp
     void connectSettingsItems();         // settings/SettingsMenu.cpp
     void connectNetworkAndPasswordItems(); // dialogs/WifiAndPasswordDialogs.cpp
@@ -240,6 +235,7 @@ private:
     std::unique_ptr<DrivePanel> drive;
     std::unique_ptr<CameraPanel> camera;
     std::unique_ptr<StatusPanel> status;
+    std::unique_ptr<JoystickDrive> joystick;
     QSize requestedOuterSize;
     QSize sizedForFrame; // the frame the fixed size was worked out for
 };

@@ -58,10 +58,9 @@ void TForm2::enableDriveView()
     placeRightHandGroup(tableTop);
     // A controller plugged in since the last session is picked up now; the
     // indicator follows the joystick only when the view opens.
-    if (!JoystickDevice1)
-        createJoystick();
-    JoystickDevice1->setActive(true);
-    status->enableDriveView(tableTop, JoystickDevice1->Active(), s.headlightsPresent, height());
+    TJoystickDevice &stick = joystick->watch();
+    stick.setActive(true);
+    status->enableDriveView(tableTop, stick.Active(), s.headlightsPresent, height());
 
     for (QWidget *w : std::initializer_list<QWidget *>{adminOptionButton, Image2})
         w->show();

@@ -38,7 +38,7 @@ struct StickDriving {
         TJoyRelPos at;
         at.X = x;
         at.Y = y;
-        form().JoyStickMove(form().JoystickDevice1, at, {});
+        form().joystickDrive().JoyStickMove(form().joystickDrive().device(), at, {});
     }
 };
 
@@ -131,19 +131,19 @@ private slots:
         d.form().link.linkState.headlightsPresent = true;
         control<QToolButton>(d.form(), "headLightButton")->setEnabled(true);
         QFETCH(quint32, buttons);
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(buttons));
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(buttons));
         QTEST(d.take(), "sent");
     }
 
     void button8SignsInOnlyWhereSignInCould()
     {
         StickDriving d; // in a session: Sign In is hidden
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
         d.form().drivePanel().DisconnectClick();
         d.form().contactList.count = 0; // signing in now says the list is empty
         control<QPushButton>(d.form(), "SignIn")->setEnabled(false); // an attempt runs
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
         control<QPushButton>(d.form(), "SignIn")->setEnabled(true);
         {
@@ -151,10 +151,10 @@ private slots:
             QDialog settings(&d.form());
             settings.setModal(true);
             settings.show();
-            d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+            d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
             QVERIFY(d.f.fake.boxes.shown.isEmpty());
         }
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QCOMPARE(d.f.fake.boxes.shown.size(), 1);
     }
 
@@ -168,7 +168,7 @@ private slots:
         d.form().disableDriveView();
         d.form().link.linkState.activePath = ControlPath::WebRTC;
         d.form().enableDriveView();
-        TJoystickDevice &stick = *d.form().JoystickDevice1;
+        TJoystickDevice &stick = *d.form().joystickDrive().device();
         QVERIFY(stick.Active());
         QVERIFY(stick.Advanced());
         QVERIFY(control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
@@ -205,7 +205,7 @@ private slots:
         d.f.fake.joysticks.attached << FakeJoystick(4, 2);
         d.form().disableDriveView();
         d.form().enableDriveView();
-        QVERIFY(d.form().JoystickDevice1->Active());
+        QVERIFY(d.form().joystickDrive().device()->Active());
         QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
     }
 };

@@ -121,7 +121,7 @@ private slots:
         s.form().SignInClick();
         QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(s.form(), "statusBarLabel")->text(),
                                   QStringLiteral("Logged in via Direct Socket"), WaitMs);
-        const TJoystickDevice &stick = *s.form().JoystickDevice1;
+        const TJoystickDevice &stick = *s.form().joystickDrive().device();
         QVERIFY(stick.Active());
         QVERIFY(stick.Advanced());
         QVERIFY(control<Picture>(s.form(), "Image5")->isVisibleTo(&s.form()));

@@ -644,12 +644,12 @@ private slots:
         s.signedIn(true);
         TJoyRelPos forward;
         forward.Y = -0.8;
-        s.form().JoyStickMove(s.form().JoystickDevice1, forward, {});
+        s.form().joystickDrive().JoyStickMove(s.form().joystickDrive().device(), forward, {});
         QVERIFY(s.form().link.leftWheelDemand != 0);
         bool stopped = false;
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
             forward.Y = -0.9;
-            s.form().JoyStickMove(s.form().JoystickDevice1, forward, {});
+            s.form().joystickDrive().JoyStickMove(s.form().joystickDrive().device(), forward, {});
             stopped = s.form().link.leftWheelDemand == 0 && s.form().link.rightWheelDemand == 0;
             d.reject();
         });

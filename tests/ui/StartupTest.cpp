@@ -178,14 +178,14 @@ private slots:
         controller.state.axes.fill(32767);
         f.fake.joysticks.attached << controller;
         QVERIFY(!f.form->FormCreate());
-        QVERIFY(!f.form->JoystickDevice1); // nothing waits for it before the window shows
+        QVERIFY(!f.form->joystickDrive().device()); // nothing waits for it before the window shows
         f.form->show();
-        QTRY_VERIFY(f.form->JoystickDevice1);
-        QVERIFY(f.form->JoystickDevice1->Active());
+        QTRY_VERIFY(f.form->joystickDrive().device());
+        QVERIFY(f.form->joystickDrive().device()->Active());
 
         control<QLineEdit>(f.form, "UserName")->clear(); // a sign-in now stops at its first check
         f.fake.joysticks.attached[0].state.buttons = 0x80;
-        f.form->JoystickDevice1->PollDevice();
+        f.form->joystickDrive().device()->PollDevice();
         QCOMPARE(f.fake.boxes.shown.size(), 1);
         QCOMPARE(f.fake.boxes.shown[0].text, QStringLiteral("Enter a Username and Password before continuing"));
     }
