@@ -7,7 +7,9 @@
 #include "ui/CameraPanel.h"
 #include "ui/DrivePanel.h"
 #include "ui/AsteriskMask.h"
+#include "ui/contacts/TOKRightDlg1.h"
 #include "ui/Picture.h"
+#include "ui/SignInPanel.h"
 #include "ui/platform/FormFaces.h"
 #include "ui/StatusPanel.h"
 
@@ -126,22 +128,43 @@ void TForm2::createControls()
     setCentralWidget(client);
     setFixedSize(625, 381);
 
-    createSignInArea(client);
+    signIn = std::make_unique<SignInPanel>(link, robots, applicationFolder, client);
     createDriveArea(client);
     status = std::make_unique<StatusPanel>(link, client);
     createMenus();
 
-    setTabOrder(ListBox1, addBotName);
-    setTabOrder(addBotName, delBot);
-    setTabOrder(delBot, UserName);
-    setTabOrder(UserName, PassWord);
-    setTabOrder(PassWord, SignIn);
-    setTabOrder(SignIn, CheckBox1);
-    setTabOrder(CheckBox1, helpButton);
-    drive->placeInTabOrder(helpButton, adminOptionButton);
+    signIn->setTabOrder();
+    drive->placeInTabOrder(signIn->optionsButton(), adminOptionButton);
 }
 
-void TForm2::createSignInArea(QWidget *client)
+SignInPanel::SignInPanel(RobotLink &link, RobotList &robots, const QString &applicationFolder, QWidget *client)
+    : link(link), robots(robots), contactList(robots.contactList), applicationFolder(applicationFolder),
+      window(client->window())
+{
+    createSignInArea(client);
+    connect(SignIn, &QPushButton::clicked, this, &SignInPanel::SignInClick);
+    connectRobotListButtons();
+}
+
+SignInPanel::~SignInPanel() = default;
+
+void SignInPanel::setTabOrder()
+{
+    QWidget::setTabOrder(ListBox1, addBotName);
+    QWidget::setTabOrder(addBotName, delBot);
+    QWidget::setTabOrder(delBot, UserName);
+    QWidget::setTabOrder(UserName, PassWord);
+    QWidget::setTabOrder(PassWord, SignIn);
+    QWidget::setTabOrder(SignIn, CheckBox1);
+    QWidget::setTabOrder(CheckBox1, helpButton);
+}
+
+QString SignInPanel::userName() const
+{
+    return UserName->text();
+}
+
+void SignInPanel::createSignInArea(QWidget *client)
 {
     Image3 = picture(client, "Image3", {8, 10, 217, 101}, artwork::logo);
     Label1 = place<QLabel>(client, "Label1", {15, 111, 44, 14}, QStringLiteral("Version:"));
@@ -157,7 +180,7 @@ void TForm2::createSignInArea(QWidget *client)
                         QStringLiteral("Add new QuorvelBot to the list"));
     delBot = button(client, "delBot", {134, 236, 75, 25}, QStringLiteral("Delete"),
                     QStringLiteral("Delete selected Quorvelbot from list"));
-    connect(delBot, &QPushButton::clicked, this, &TForm2::delBotClick);
+    connect(delBot, &QPushButton::clicked, this, &SignInPanel::delBotClick);
 
     // face and echo first: each change lays the text out again
     UserName = place<QLineEdit>(client, "UserName", {10, 271, 105, 24});
@@ -183,7 +206,7 @@ void TForm2::createSignInArea(QWidget *client)
     helpButton->setFont(tahoma(10));
 
     CheckBox1 = place<QCheckBox>(client, "CheckBox1", {72, 347, 97, 16}, QStringLiteral("Remember Me"));
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &SignInPanel::CheckBox1Click);
 }
 
 void TForm2::createDriveArea(QWidget *client)
@@ -350,7 +373,7 @@ void TForm2::createMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const char *item : {"Settings", "Help", "About"})
         PopupMenu1->addAction(QString::fromLatin1(item));
-    connect(helpButton, &QPushButton::clicked, this, &TForm2::helpButtonClick);
+    connect(signIn->optionsButton(), &QPushButton::clicked, this, &TForm2::helpButtonClick);
 
     drivePopUp = new QMenu(this);
     drivePopUp->setObjectName(QStringLiteral("drivePopUp"));

@@ -6,6 +6,7 @@
 #include "ui/controls/JoystickDevice.h"
 #include "ui/DrivePanel.h"
 #include "ui/Picture.h"
+#include "ui/SignInPanel.h"
 #include "ui/StatusPanel.h"
 #include "wire/link/Numbers.h"
 
@@ -25,10 +26,6 @@ void TForm2::followLink()
         drive->padPointerLost(); // the box takes the pointer from a held drag
         return int(platform.boxes->show(this, request));
     };
-    connect(&link, &RobotLink::signInReady, this, [this] {
-        SignIn->setText(QStringLiteral("Sign In"));
-        SignIn->setEnabled(true);
-    });
     connect(&link, &RobotLink::loginAccepted, this, &TForm2::loginAccepted);
     connect(&link, &RobotLink::sessionStarting, this, &TForm2::sessionStarting);
     connect(&link, &RobotLink::sessionEnded, this, &TForm2::sessionEnded);
@@ -37,7 +34,7 @@ void TForm2::followLink()
     connect(&link, &RobotLink::cameraCentreWanted, camera.get(), &CameraPanel::centrePan);
     connect(&link, &RobotLink::frontWanted, this, &TForm2::bringToFront);
     connect(&link, &RobotLink::proximityReported, drive.get(), &DrivePanel::showProximity);
-    connect(&link, &RobotLink::passwordUpdated, this, &TForm2::passwordUpdated);
+    signIn->followLink();
     status->followLink();
 }
 
@@ -86,7 +83,16 @@ void TForm2::sessionEnded()
     centreOnScreen();
 }
 
-void TForm2::passwordUpdated()
+void SignInPanel::followLink()
+{
+    connect(&link, &RobotLink::signInReady, this, [this] {
+        SignIn->setText(QStringLiteral("Sign In"));
+        SignIn->setEnabled(true);
+    });
+    connect(&link, &RobotLink::passwordUpdated, this, &SignInPanel::passwordUpdated);
+}
+
+void SignInPanel::passwordUpdated()
 {
     // the old password must not stay in the robot list
     contactList.rememberMe = false;

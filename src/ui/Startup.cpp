@@ -7,6 +7,7 @@
 #include "link/platform/Shell.h"
 #include "link/platform/SingleInstance.h"
 #include "ui/dialogs/TPagesDlg.h"
+#include "ui/SignInPanel.h"
 #include "wire/link/LinkError.h"
 
 #include <QCheckBox>
@@ -40,11 +41,7 @@ std::optional<int> TForm2::FormCreate()
         }
     });
 
-    QPalette white = CheckBox1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    CheckBox1->setPalette(white);
-    CheckBox1->setBackgroundRole(QPalette::Window); // a button's own is its face colour
-    CheckBox1->setAutoFillBackground(true);
+    signIn->showRememberMeOnWhite();
     link.linkState = LinkState();
     setWindowTitle(QStringLiteral("QuorvelBot Vindra"));
     if (!Importsettings())
@@ -54,7 +51,7 @@ std::optional<int> TForm2::FormCreate()
 
     driveViewShown = true; // so that the first switch lays out the sign-in view
     disableDriveView();
-    if (!loadQuorvelbot())
+    if (!signIn->loadQuorvelbot())
         return 1;
     for (CameraMemory &memory : camera->memories())
         memory.tilt = 45;
@@ -76,4 +73,13 @@ void TForm2::LoginTimerTimer()
     // notice about the screen's density: the toolkit scales the whole window.)
     if (settings.checkForUpdates)
         pagesDialog().updates.checkforUpdates();
+}
+
+void SignInPanel::showRememberMeOnWhite()
+{
+    QPalette white = CheckBox1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    CheckBox1->setPalette(white);
+    CheckBox1->setBackgroundRole(QPalette::Window); // a button's own is its face colour
+    CheckBox1->setAutoFillBackground(true);
 }

@@ -2,7 +2,6 @@
 
 #include "link/platform/ApplicationFolder.h"
 #include "link/platform/MessageBoxes.h"
-#include "ui/contacts/TOKRightDlg1.h"
 #include "ui/dialogs/TPagesDlg.h"
 #include "ui/Picture.h"
 #include "ui/StatusPanel.h"
@@ -43,20 +42,20 @@ TForm2::TForm2(const Platform &platform, RobotList &robots, SettingsStore &setti
     connectHelpItems();
     connectSettingsItems();
     connectNetworkAndPasswordItems();
-    connectRobotListButtons();
 }
 
 void TForm2::connectComponents()
 {
-    camera->memoriesToSave = [this] { reloadBotFile(-1); };
+    camera->memoriesToSave = [this] { signIn->reloadBotFile(-1); };
+    signIn->storesMemoriesOf(camera.get());
+    connect(signIn.get(), &SignInPanel::mustEnd, this, &TForm2::mustEnd);
     drive->keysActOn(camera.get(), status.get());
     connect(LoginTimer, &QTimer::timeout, this, &TForm2::LoginTimerTimer);
-    connect(SignIn, &QPushButton::clicked, this, &TForm2::SignInClick);
 
-    joystick =
-        std::make_unique<JoystickDrive>(platform, link, settings, drive.get(), camera.get(), status.get(), SignIn);
+    joystick = std::make_unique<JoystickDrive>(platform, link, settings, drive.get(), camera.get(), status.get(),
+                                               signIn->signInButton());
     connect(drive.get(), &DrivePanel::padLetGo, joystick.get(), &JoystickDrive::forgetStickPlace);
-    connect(joystick.get(), &JoystickDrive::signInWanted, this, &TForm2::SignInClick);
+    connect(joystick.get(), &JoystickDrive::signInWanted, signIn.get(), &SignInPanel::SignInClick);
     // The boxes opening over a held pad are seen here.
     qApp->installEventFilter(this);
 }
@@ -187,21 +186,6 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             && (shown->isModal() || shown->windowType() == Qt::Popup || shown->windowType() == Qt::Dialog
                 || shown->windowType() == Qt::Tool))
             windowOpensOverDriving();
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == UserName)
-            UserNameClick();
-        else if (watched == PassWord)
-            PassWordClick();
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter)
-            && (watched == ListBox1 || watched == UserName || watched == PassWord)) {
-            // Enter in the robot list or the credentials signs in exactly as
-            // the button does: not while an attempt runs with it disabled
-            SignIn->click();
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

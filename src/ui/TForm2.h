@@ -12,6 +12,7 @@
 #include "ui/CameraPanel.h"
 #include "ui/DrivePanel.h"
 #include "ui/JoystickDrive.h"
+#include "ui/SignInPanel.h"
 #include "ui/StatusPanel.h"
 #include "wire/contacts/RobotList.h"
 #include "wire/controls/CameraMemory.h"
@@ -74,26 +75,12 @@ public:
     QTimer *userTimer;                // waits for the user list
     QTimer *LoginTimer;               // the delayed start-up step
 
-    // --- sign-in area ---
-    Picture *Image3; // logo
-    QLabel *Label1;
-    QLabel *revNo; // the controller version sent with the login
-    QListWidget *ListBox1;
-    QPushButton *addBotName;
-    QPushButton *delBot;
-    QLineEdit *UserName;
-    QLineEdit *PassWord;
-    QLabel *Label2;
-    QLabel *Label3;
-    QPushButton *SignIn;
-    QPushButton *helpButton;
-    QCheckBox *CheckBox1; // "Remember Me"
-
     // --- drive area ---
     Picture *Image2; // logo
     QPushButton *adminOptionButton;
 
     // --- the panels ---
+    SignInPanel &signInPanel() { return *signIn; }
     StatusPanel &statusPanel() { return *status; }
     CameraPanel &cameraPanel() { return *camera; }
     DrivePanel &drivePanel() { return *drive; }
@@ -112,16 +99,6 @@ public:
     void enableDriveView();
     void disableDriveView();
 
-    // --- robot list (contacts/ContactsPanel.cpp) ---
-    // false when the file is missing; the process must end then
-    bool loadQuorvelbot();
-    // Writes the list and reads it back; when it cannot be read back the
-    // controller must end (mustEnd) and the operation that saved ends too.
-    void reloadBotFile(int skipIndex);
-    void addBotNameClick();
-    // a double-click on a robot: the wizard shows it
-    void showBotInfo();
-
     // --- settings file (settings/SettingsLoading.cpp) ---
     // false when the file is missing; the process must end then
     bool Importsettings();
@@ -132,7 +109,6 @@ public:
 
     // --- dialogs, each made when it is first needed: the sign-in view uses none ---
     TPagesDlg &pagesDialog();              // help, about and accessories: dialogs/HelpMenuItems.cpp
-    TOKRightDlg1 &addRobotWizard();        // contacts/ContactsPanel.cpp
     TOKRightDlg &settingsDialog();         // settings/SettingsMenu.cpp
     TwifiDialog &networkDialog();          // dialogs/WifiAndPasswordDialogs.cpp, opened by the robot's network report
     TchangePasswordForm &passwordDialog(); // the drive view's "Change Password"
@@ -153,12 +129,7 @@ signals:
     void mustEnd(int exitStatus);
 
 public slots:
-    void SignInClick();
     void LoginTimerTimer();
-    void delBotClick();
-    void CheckBox1Click();
-    void UserNameClick();
-    void PassWordClick();
     // the help dialog's openers (dialogs/HelpMenuItems.cpp)
     void helpButtonClick();
     void About1Click();
@@ -176,18 +147,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // the dialogs, null until first needed (see their accessors); the
-    // wizard ends before the link it uses
+    // the dialogs, null until first needed (see their accessors)
     TPagesDlg *PagesDlg = nullptr;
     bool aSessionHasEnded = false; // the help dialog's About page shows it when made later
     TOKRightDlg *adminSetting = nullptr;
     TwifiDialog *wifiDialog = nullptr;
     TchangePasswordForm *changePasswordForm = nullptr;
-    std::unique_ptr<TOKRightDlg1> setupWizard;
 
     // the form (ui/Form.cpp)
     void createControls();
-    void createSignInArea(QWidget *client);
     void createDriveArea(QWidget *client);
     void createMenus();
     void setOuterSize(int width, int height);
@@ -202,20 +170,6 @@ private:
     void connectHelpItems();             // dialogs/HelpMenuItems.cpp
     void connectSettingsItems();         // settings/SettingsMenu.cpp
     void connectNetworkAndPasswordItems(); // dialogs/WifiAndPasswordDialogs.cpp
-    // contacts/ContactsPanel.cpp
-    void connectRobotListButtons();
-    // the wizard wrote the list: it is read back with the robot at row chosen
-    void robotListSaved(int row);
-    // Reads the list back after a save; when it cannot, the controller must
-    // end (mustEnd) and so must the operation that saved.
-    void readBotFileBack();
-    // Writes the list, with the camera memories of the robot chosen last; a
-    // LinkError when the file cannot be written.
-    void writeBotFile(int skipIndex);
-    // reloadBotFile for Sign In and Delete, which go on only when the list
-    // was written: a list that cannot be written is said in a box, the file
-    // left as it was. False then.
-    bool reloadBotFileOrSay(int skipIndex);
 
     // views (ui/Views.cpp)
     void placeRightHandGroup(bool tableTop);
@@ -229,9 +183,9 @@ private:
     void sessionStarting();
     void sessionEnded();
     void loginAccepted(const std::array<CameraMemory, 3> &memories);
-    void passwordUpdated();
 
     // made with the form's controls
+    std::unique_ptr<SignInPanel> signIn;
     std::unique_ptr<DrivePanel> drive;
     std::unique_ptr<CameraPanel> camera;
     std::unique_ptr<StatusPanel> status;

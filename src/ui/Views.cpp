@@ -7,6 +7,7 @@
 #include "ui/controls/JoystickDevice.h"
 #include "ui/DrivePanel.h"
 #include "ui/Picture.h"
+#include "ui/SignInPanel.h"
 #include "ui/StatusPanel.h"
 
 #include <QCheckBox>
@@ -38,16 +39,9 @@ void TForm2::enableDriveView()
     const bool tableTop = s.robotModel.startsWith(u'T');
     drive->letGoOfPad(); // a session starts with the wheels still
     setOuterSize(tableTop ? 390 : 620, 230);
-    Image3->move(Image3->x(), 10);
 
     link.statusLine.setText(QStringLiteral("Ready"));
-    // "Remember Me" too, below the window, lest a key reach it unseen
-    for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
-                                                       helpButton, CheckBox1})
-        w->hide();
-    UserName->setEnabled(false);
-    PassWord->setEnabled(false);
-    Image3->setEnabled(false);
+    signIn->enableDriveView();
     drive->enableDriveView(tableTop ? TableTopShift : 0, tableTop);
 
     if (tableTop) {
@@ -78,21 +72,12 @@ void TForm2::disableDriveView()
         return;
     setWindowTitle(QStringLiteral("QuorvelBot"));
 
-    ListBox1->show();
     setOuterSize(240, 430);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{UserName, PassWord, Image3}) {
-        w->setEnabled(true);
-        w->show();
-    }
-    SignIn->setText(QStringLiteral("Sign In"));
-    SignIn->show();
-    CheckBox1->show();
+    signIn->disableDriveView();
 
     drive->disableDriveView();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{addBotName, delBot, helpButton})
-        w->show();
     camera->disableDriveView();
 
     // the tick stops, the accessories go off, the cloud and socket paths close
@@ -182,6 +167,32 @@ void StatusPanel::disableDriveView(int windowHeight)
     for (QWidget *w : std::initializer_list<QWidget *>{Panel2, wifipanel, separator2, seperator1, Shape1})
         w->hide();
     placeSignInPositions();
+}
+
+void SignInPanel::enableDriveView()
+{
+    Image3->move(Image3->x(), 10);
+    // "Remember Me" too, below the window, lest a key reach it unseen
+    for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
+                                                       helpButton, CheckBox1})
+        w->hide();
+    UserName->setEnabled(false);
+    PassWord->setEnabled(false);
+    Image3->setEnabled(false);
+}
+
+void SignInPanel::disableDriveView()
+{
+    ListBox1->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{UserName, PassWord, Image3}) {
+        w->setEnabled(true);
+        w->show();
+    }
+    SignIn->setText(QStringLiteral("Sign In"));
+    SignIn->show();
+    CheckBox1->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{addBotName, delBot, helpButton})
+        w->show();
 }
 
 void DrivePanel::enableDriveView(int shift, bool tableTop)

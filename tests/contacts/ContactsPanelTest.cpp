@@ -27,7 +27,7 @@ struct Panel {
             file.write(contacts);
         file.close();
         f = std::make_unique<FormFixture>();
-        f->form->loadQuorvelbot();
+        f->form->signInPanel().loadQuorvelbot();
     }
     QByteArray file() const
     {
@@ -55,7 +55,7 @@ private slots:
         control<QLineEdit>(p.form(), "UserName")->setText(QStringLiteral("carol"));
         p.form().contactList.entries[0].savedUserName = QStringLiteral("carol");
         p.form().contactList.entries[0].savedPassword = QStringLiteral("pw3");
-        p.form().reloadBotFile(-1);
+        p.form().signInPanel().reloadBotFile(-1);
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"
                                       "QCloud,Lab bench,lab-robot,Other,,,45:45:45:45:45:45\r\n"
                                       "Auto,Hall,hallrobot,PolyCom,bob,pw2,45:45:45:45:45:45\r\n"
@@ -73,7 +73,7 @@ private slots:
         p.form().cameraPanel().memoryButtonDown(1); // M1 held past its timer
         p.form().cameraPanel().mTimerTimer();
         p.form().cameraPanel().memories() = {{{10, 20}, {30, 40}, {50, 60}}};
-        p.form().reloadBotFile(-1);
+        p.form().signInPanel().reloadBotFile(-1);
         QVERIFY(p.file().contains("Auto,Hall,hallrobot,PolyCom,bob,pw2,10:20:30:40:50:60\r\n"));
     }
 
@@ -98,7 +98,7 @@ private slots:
         QFETCH(int, row);
         control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(row);
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
-        p.form().delBotClick();
+        p.form().signInPanel().delBotClick();
         QTEST(QDir(folder[row]).exists(), "folderLeft");
         QTEST(int(p.f->fake.boxes.shown.size()) - 1, "messages");
         QCOMPARE(p.form().contactList.count, 2);
@@ -110,10 +110,10 @@ private slots:
     {
         Panel p("#LastSelected:1\r\nSocket,Lab bench,192.168.1.20,Other,,,45:45:45:45:45:45\r\n");
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
-        p.form().delBotClick();
+        p.form().signInPanel().delBotClick();
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
         QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 0);
-        p.form().delBotClick(); // nothing selected: nothing happens, nothing is asked
+        p.form().signInPanel().delBotClick(); // nothing selected: nothing happens, nothing is asked
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
         QCOMPARE(p.f->fake.boxes.shown.size(), 1);
     }
@@ -159,7 +159,7 @@ private slots:
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
         {
             const FileSizeLimit full(16);
-            p.form().delBotClick();
+            p.form().signInPanel().delBotClick();
         }
         QCOMPARE(p.f->fake.boxes.shown.size(), 2);
         QVERIFY(p.f->fake.boxes.shown[1].text.startsWith(QLatin1String("The robot list could not be saved.\r\n")));
@@ -213,9 +213,9 @@ private slots:
                 QSKIP("the system does not let this process refuse file opens");
             control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(1);
             if (operation == u"save")
-                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().reloadBotFile(-1));
+                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().signInPanel().reloadBotFile(-1));
             else if (operation == u"delete")
-                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().delBotClick());
+                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().signInPanel().delBotClick());
             else
                 QVERIFY_THROWS_EXCEPTION(LinkError, p.form().link.processIncomingData(operation));
         }

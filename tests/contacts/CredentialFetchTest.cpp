@@ -48,7 +48,7 @@ struct Fetch {
         parts = std::make_unique<WindowParts>(platform);
         form = parts->window();
         form->link.linkState.pythonPath = Python;
-        form->loadQuorvelbot();
+        form->signInPanel().loadQuorvelbot();
     }
     ~Fetch()
     {
@@ -68,12 +68,12 @@ struct Fetch {
         QFile file(home.filePath(path));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    TOKRightDlg1 &wizard() { return form->addRobotWizard(); }
+    TOKRightDlg1 &wizard() { return form->signInPanel().addRobotWizard(); }
     // Page 0 filled in for the robot "Kitchen", base name QB1234, then
     // Validate with the credentials typed.
     void validate(SetupPath path)
     {
-        form->addBotNameClick();
+        form->signInPanel().addBotNameClick();
         wizard().transPortSelectCombo->setCurrentIndex(int(path));
         wizard().placeCallUsing->setCurrentIndex(int(SetupConferencing::Other));
         wizard().descriptionTouched = wizard().baseNameTouched = true;

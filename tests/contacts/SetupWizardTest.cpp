@@ -48,7 +48,7 @@ struct Setup {
         parts = std::make_unique<WindowParts>(platform);
         form = parts->window();
         paths = std::make_unique<RecordingPaths>(form->link);
-        form->loadQuorvelbot();
+        form->signInPanel().loadQuorvelbot();
     }
     ~Setup()
     {
@@ -56,7 +56,7 @@ struct Setup {
         parts.reset();
         qunsetenv("QUORVELBOT_HOME");
     }
-    TOKRightDlg1 &wizard() { return form->addRobotWizard(); }
+    TOKRightDlg1 &wizard() { return form->signInPanel().addRobotWizard(); }
     bool write(const QString &path, const QByteArray &contents) const
     {
         QDir().mkpath(QFileInfo(home.filePath(path)).path());
@@ -94,7 +94,7 @@ struct Setup {
     bool fillFirstPage(SetupPath path, SetupConferencing conferencing, const QString &description,
                        const QString &baseName)
     {
-        form->addBotNameClick();
+        form->signInPanel().addBotNameClick();
         if (!QTest::qWaitForWindowActive(&wizard()) || QApplication::focusWidget() != wizard().transPortSelectCombo)
             return false;
         press(Qt::Key_Down, int(path));
@@ -335,7 +335,7 @@ private slots:
     void placeholdersAndThePathsLabel()
     {
         Setup s;
-        s.form->addBotNameClick();
+        s.form->signInPanel().addBotNameClick();
         TOKRightDlg1 &w = s.wizard();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(w.botNameEdit->text(), QStringLiteral("Description of Vindra ( e.g.  location)"));
@@ -364,7 +364,7 @@ private slots:
             eleven += "Socket,Room " + QByteArray::number(i) + ",quorvelbot-" + QByteArray::number(i) +
                       ",Other,,,45:45:45:45:45:45\r\n";
         Setup s(eleven);
-        s.form->addBotNameClick();
+        s.form->signInPanel().addBotNameClick();
         QVERIFY(!s.wizard().isVisible());
         QCOMPARE(s.boxTexts(), QStringList{"The robot list is full: it holds at most 11 robots. Delete one before "
                                            "adding another."});
@@ -404,7 +404,7 @@ private slots:
     {
         Setup s;
         control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
-        s.form->showBotInfo(); // the wizard's first showing
+        s.form->signInPanel().showBotInfo(); // the wizard's first showing
         TOKRightDlg1 &w = s.wizard();
         QVERIFY(w.isVisible());
         QCOMPARE(s.page(), int(TOKRightDlg1::SummaryPage));
@@ -455,7 +455,7 @@ private slots:
     {
         Setup s(TwoRobots + "webRTC,Garage,garage,Other,,,45:45:45:45:45:45\r\n");
         control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
-        s.form->showBotInfo();
+        s.form->signInPanel().showBotInfo();
         TOKRightDlg1 &w = s.wizard();
         w.SetupPageControl->setCurrentIndex(TOKRightDlg1::Step1Page);
         w.botSkypeNameEdit->setText(QStringLiteral("quorvelbot-hall2"));
@@ -464,7 +464,7 @@ private slots:
         QFETCH(int, deleted);
         control<QListWidget>(s.form, "ListBox1")->setCurrentRow(deleted);
         s.fake.boxes.answers = {BoxAnswer::Yes};
-        s.form->delBotClick();
+        s.form->signInPanel().delBotClick();
         if (w.isVisible()) {
             w.nextBtn->click();
             w.OKBtn->click();
@@ -482,7 +482,7 @@ private slots:
                                 QStringLiteral("robot7")));
         s.wizard().CancelBtn->click();
         control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
-        s.form->showBotInfo();
+        s.form->signInPanel().showBotInfo();
         s.wizard().summaryShow(); // the direct socket's summary offers OK
         s.wizard().OKBtn->click();
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).contains("Socket,Hall,quorvelbot-hall,Hall-Head,,,"));
@@ -493,7 +493,7 @@ private slots:
         Setup s;
         holdPad(*s.form);
         s.form->link.leftWheelDemand = s.form->link.rightWheelDemand = 60;
-        s.form->addBotNameClick();
+        s.form->signInPanel().addBotNameClick();
         QCOMPARE(s.form->link.leftWheelDemand, 0.0f);
         QCOMPARE(s.form->link.rightWheelDemand, 0.0f);
         QVERIFY(!s.form->drivePanel().dragging());

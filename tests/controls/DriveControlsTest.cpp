@@ -210,7 +210,7 @@ private slots:
         list.entries[1].cameraMemoryText = QStringLiteral("1:2:3:4:5:6");
         list.count = 2;
         list.lastSelected = 2;
-        d.form().reloadBotFile(-1); // as the next sign-in does
+        d.form().signInPanel().reloadBotFile(-1); // as the next sign-in does
         QCOMPARE(d.form().contactList.entries[1].cameraMemoryText, QStringLiteral("1:2:3:4:5:6"));
     }
 

@@ -118,7 +118,7 @@ private slots:
         // plugged in before the session: taken up when it opens
         VirtualController controller;
         QVERIFY2(controller.isAttached(), SDL_GetError());
-        s.form().SignInClick();
+        s.form().signInPanel().SignInClick();
         QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(s.form(), "statusBarLabel")->text(),
                                   QStringLiteral("Logged in via Direct Socket"), WaitMs);
         const TJoystickDevice &stick = *s.form().joystickDrive().device();

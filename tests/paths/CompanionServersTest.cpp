@@ -195,7 +195,7 @@ private slots:
     void listenOnLoopbackOnly()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
         QCOMPARE(desk.form->link.webRtcServer->listeningAddress(), QStringLiteral("127.0.0.1"));
         QCOMPARE(desk.form->link.IdTCPServer1->listeningAddress(), QStringLiteral("127.0.0.1"));
@@ -251,7 +251,7 @@ private slots:
     void companionMessages()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket companion;
         QVERIFY(companion.open());
         companion.send(QStringLiteral("NW:GetName"));
@@ -283,7 +283,7 @@ private slots:
     void nameRequestOutsideWebRtcSignIn()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         desk.form->link.restart();
         QFETCH(bool, cloudSignIn);
         if (cloudSignIn)
@@ -298,7 +298,7 @@ private slots:
     void theCompanionIsTheConnectionThatAskedForTheName()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket other, companion;
         QVERIFY(other.open());
         QVERIFY(companion.open());
@@ -320,7 +320,7 @@ private slots:
         desk.form->link.restart();
         QTRY_COMPARE(companion.socket.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(other.socket.state(), QAbstractSocket::UnconnectedState);
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket next;
         QVERIFY(next.open());
         next.send(QStringLiteral("NW:GetName"));
@@ -341,7 +341,7 @@ private slots:
         QFETCH(bool, webRtc);
         QFETCH(bool, reset);
         SignInFixture desk(webRtc ? QStringLiteral("webRTC") : QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket webRtcCompanion;
         LineSocket cloudCompanion;
         if (webRtc) {
@@ -367,7 +367,7 @@ private slots:
 
         // the controller goes on, and serves the companion's next connection
         if (webRtc) {
-            desk.form->SignInClick();
+            desk.form->signInPanel().SignInClick();
             CompanionSocket next;
             QVERIFY(next.open());
             next.send(QStringLiteral("NW:GetName"));
@@ -380,7 +380,7 @@ private slots:
     void companionStreamsWhileItsBoxIsOpen()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         QProcess companion;
         desk.fake.boxes.holdUntil = [&companion] { return companion.state() == QProcess::NotRunning; };
         companion.start(Python, {QStringLiteral("-c"), StreamingCompanion});
@@ -396,7 +396,7 @@ private slots:
     void anotherUsersProgramIsTurnedAway()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick(); // port 9002 listens from now on
+        desk.form->signInPanel().SignInClick(); // port 9002 listens from now on
         desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
         QProcess stranger;
         if (!startAsStranger(stranger, Stranger))
@@ -428,7 +428,7 @@ private slots:
     void linesOnlyWhileSomeoneListens()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         QFETCH(QString, state);
         if (state != QLatin1String("cloud sign-in"))
             desk.form->link.restart();
@@ -452,7 +452,7 @@ private slots:
         CloudInbox companionInbox;
         QVERIFY(companionInbox.listen());
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         const int firstSession = desk.form->link.linkState.cloudSessionId;
         LineSocket companion;
         QVERIFY(companion.open());
@@ -460,7 +460,7 @@ private slots:
         QVERIFY(companionInbox.waitForLineStarting(cloudFrame(firstSession, QStringLiteral("U"))));
 
         desk.form->link.restart();
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         const int secondSession = desk.form->link.linkState.cloudSessionId;
         QVERIFY(secondSession != firstSession);
         QVERIFY(!desk.boxTexts().contains(PortMessage));
@@ -472,7 +472,7 @@ private slots:
     void windowGoesWithACompanionConnected()
     {
         auto desk = std::make_unique<SignInFixture>(QStringLiteral("QCloud"));
-        desk->form->SignInClick();
+        desk->form->signInPanel().SignInClick();
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNTRY");
@@ -490,7 +490,7 @@ private slots:
     void overlongLine()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         LineSocket longLines, companion;
         QVERIFY(longLines.open());
         QVERIFY(companion.open());
@@ -517,7 +517,7 @@ private slots:
     void floodOfConnections()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNTRY");

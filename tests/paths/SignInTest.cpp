@@ -120,7 +120,7 @@ private slots:
         SignIn s;
         QFETCH(QByteArray, versionReply);
         s.versionReply = versionReply;
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QFETCH(bool, plain);
         const QString login = plain ? QStringLiteral("Upilot:secret:3.2:20:700")
                                     : QStringLiteral("U%1:%2:3.2:20:700").arg(md5("pilot"), md5("secret"));
@@ -155,7 +155,7 @@ private slots:
                             "#LastSelected:1\r\n"
                             "Auto,Hall,hallrobot,PolyCom,bob,pw2,1:2:3:4:5:6\r\n"
                             "Socket,Lab bench,127.0.0.1,Other,,,45:45:45:45:45:45\r\n"));
-        s.form->loadQuorvelbot();
+        s.form->signInPanel().loadQuorvelbot();
         s.versionReply = "3.7";    // the login carries the texts themselves
         QStringList statusAtQuery; // what the status line says while the version is asked
         const auto answer = s.nameServer.answer;
@@ -171,7 +171,7 @@ private slots:
         control<QCheckBox>(s.form, "CheckBox1")->setChecked(rememberMe);
         control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
 
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
 
         QVERIFY(robot.waitForCommand(QStringLiteral("U%1:%2:3.2:20:700").arg(user, password)));
         QFETCH(QString, statusWhileAsking);
@@ -200,7 +200,7 @@ private slots:
         RefusedOpens refused(s.home.filePath(QStringLiteral("quorvelbot.ini")));
         if (!refused.available())
             QSKIP("the system does not let this process refuse file opens");
-        QVERIFY_THROWS_EXCEPTION(LinkError, s.form->SignInClick());
+        QVERIFY_THROWS_EXCEPTION(LinkError, s.form->signInPanel().SignInClick());
         QCOMPARE(ends.count(), 1);
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
         QVERIFY(!s.form->link.linkState.pathSocket());
@@ -232,7 +232,7 @@ private slots:
                 full.emplace(16);
             else
                 noHandles.emplace();
-            s.form->SignInClick();
+            s.form->signInPanel().SignInClick();
         }
         QCOMPARE(s.boxTexts().size(), 1);
         QVERIFY2(s.boxTexts()[0].startsWith("The robot list could not be saved.\r\nCould not write " + list),
@@ -253,7 +253,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         SignIn s;
         s.versionReply = "3.5";
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QLocale::setDefault(QLocale::c());
         QCOMPARE(s.form->link.linkState.loginType, 0);
     }
@@ -263,7 +263,7 @@ private slots:
         RecordingRobot robot;
         SignIn s;
         s.nameServer.answer = [](const HttpRequest &) { return std::optional<HttpAnswer>(); };
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         // the version query fails after its limit; sign-in goes on with digests
         QCOMPARE(s.boxTexts().size(), 2);
         QVERIFY(s.boxTexts()[0].contains(QLatin1String("did not answer")));
@@ -292,7 +292,7 @@ private slots:
         SignIn s(QStringLiteral("Socket"), baseName);
         QFETCH(QByteArray, addressReply);
         s.addressReply = addressReply;
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QFETCH(bool, lookedUp);
         QCOMPARE(s.nameServerQueries().contains("getIP=" + baseName.toLatin1()), lookedUp);
         QFETCH(QString, message);
@@ -311,7 +311,7 @@ private slots:
     {
         SignIn s;
         s.fake.processes.exitCodes = {1};
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not find the Robot. Aborting connection"));
         QVERIFY(!s.form->link.linkState.pathSocket() && !s.form->link.linkState.loginRequested);
         QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
@@ -320,7 +320,7 @@ private slots:
     void refusedConnectionEndsAtTheWatchdog()
     {
         SignIn s; // nothing listens on port 9000
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QVERIFY(s.form->link.Timer3->isActive());
         QTest::qWait(100);
         s.form->link.Timer3Timer();
@@ -335,8 +335,8 @@ private slots:
     {
         SignIn s;
         s.fake.processes.exitCodes = {1, 1};
-        s.form->SignInClick();
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().count(AvReminder), 1);
     }
 
@@ -355,7 +355,7 @@ private slots:
         QFETCH(QString, key);
         SignIn s(key);
         s.fake.processes.exitCodes = {1}; // stops the socket attempt at the ping
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QTEST(s.form->link.linkState.pathAttempt, "pathAttempt");
     }
 
@@ -375,7 +375,7 @@ private slots:
             QVERIFY(s.writeFile(QStringLiteral("Data/Lab bench/config.py"), QByteArray(configBytes, '#')));
         }
         s.fake.processes.exitCodes = {1};
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         // the ping failed: WebRTC at once, its watchdog at 20 s
         QCOMPARE(s.form->link.linkState.pathAttempt, 1);
         QVERIFY(s.form->link.linkState.pathWebRtc());
@@ -416,7 +416,7 @@ private slots:
         control<QLineEdit>(s.form, "UserName")->setText(user);
         if (!select)
             control<QListWidget>(s.form, "ListBox1")->clearSelection();
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QTEST(s.boxTexts().last(), "message");
         QCOMPARE(s.fake.boxes.shown.last().caption, QStringLiteral("Error"));
         QCOMPARE(s.fake.boxes.shown.last().icon, BoxIcon::Error);
@@ -427,13 +427,13 @@ private slots:
     void emptyListAndUnknownKey()
     {
         SignIn s(QStringLiteral("Telepathy"));
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Selected transport method is no longer supported.\r\n"
                                                      "Delete contact and re-add it with a different control path "
                                                      "option. "));
         QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
         control<QListWidget>(s.form, "ListBox1")->clear();
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().last(),
                  QStringLiteral("Add a QuorvelBot to the QuorvelBot contact list before signing in"));
     }

@@ -32,7 +32,7 @@ SignInFixture::SignInFixture(const QString &pathKey, Shell *shell, Pause *pause,
     form = parts->window();
     form->driveViewShown = true; // so that the switch lays out the sign-in view
     form->disableDriveView();
-    form->loadQuorvelbot();
+    form->signInPanel().loadQuorvelbot();
     control<QLineEdit>(form, "UserName")->setText(QStringLiteral("operator"));
     control<QLineEdit>(form, "PassWord")->setText(QStringLiteral("vindra"));
 }

@@ -129,7 +129,7 @@ private slots:
     {
         ListFolder home(rememberedList);
         FormFixture f;
-        f.form->loadQuorvelbot(); // fills in the remembered credentials and checks Remember Me
+        f.form->signInPanel().loadQuorvelbot(); // fills in the remembered credentials and checks Remember Me
         QCOMPARE(control<QLineEdit>(f.form, "PassWord")->text(), QStringLiteral("secret"));
         QVERIFY(f.form->contactList.rememberMe);
         QFETCH(QString, answer);

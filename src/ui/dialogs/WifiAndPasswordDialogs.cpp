@@ -38,7 +38,7 @@ void TForm2::ChangePassword1Click()
 {
     TchangePasswordForm &dialog = passwordDialog();
     dialog.exec();
-    const std::optional<QString> command = passwordChangeCommand(UserName->text(), dialog.passWord);
+    const std::optional<QString> command = passwordChangeCommand(signIn->userName(), dialog.passWord);
     if (!command)
         return;
     try {
