@@ -9,14 +9,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
@@ -24,7 +19,7 @@ QTimer *windowTimer(QObject *owner, int interval)
 {
     auto *timer = new QTimer(owner);
     timer->setInterval(interval);
-    timer->setTimerType(Qt::PreciseTimer); // a memory button's hold is timed exactly
+    timer->setTimerType(Qt::PreciseTimer);
     return timer;
 }
 

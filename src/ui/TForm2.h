@@ -20,33 +20,20 @@
 #include "wire/settings/SettingsStore.h"
 
 class Picture;
-class QAction;
-class QCheckBox;
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QMouseEvent;
 class QPushButton;
-class QSlider;
 class QTimer;
-class QToolButton;
-class TJoystickDevice;
-class TOKRightDlg1;
 class TOKRightDlg;
 class TPagesDlg;
 class TchangePasswordForm;
 class TwifiDialog;
 struct BoxRequest;
 
-// The main window: the sign-in view and the drive view, their controls and
-// the handlers of those controls. It works on the robot link and the two
-// stores (the robot list, the settings), which the Application owns, calls
-// the link and follows its signals; the handlers' bodies live in the folder
-// of their subsystem (the drive controls in controls/, the robot list panel
-// in contacts/, ...).
+// The main window, a shell around its panels: it makes them where the form
+// has their controls, wires what one needs of another, switches between the
+// sign-in view and the drive view, and keeps the menus, the dialogs and the
+// start-up. It works on the robot link and the two stores (the robot list,
+// the settings), which the Application owns, and follows the link's session.
 class TForm2 : public QMainWindow {
     Q_OBJECT
 
@@ -68,16 +55,11 @@ public:
     ContactList &contactList;
     RobotLink &link;
 
-    // --- the drive controls ---
     bool driveViewShown = false;
 
     // --- components ---
-    QTimer *userTimer;                // waits for the user list
-    QTimer *LoginTimer;               // the delayed start-up step
-
-    // --- drive area ---
-    Picture *Image2; // logo
-    QPushButton *adminOptionButton;
+    QTimer *userTimer;  // waits for the user list
+    QTimer *LoginTimer; // the delayed start-up step
 
     // --- the panels ---
     SignInPanel &signInPanel() { return *signIn; }
@@ -85,10 +67,6 @@ public:
     CameraPanel &cameraPanel() { return *camera; }
     DrivePanel &drivePanel() { return *drive; }
     JoystickDrive &joystickDrive() { return *joystick; }
-
-    // --- popup menus ---
-    QMenu *PopupMenu1; // "Options" of the sign-in view
-    QMenu *drivePopUp; // "Options" of the drive view
 
     // --- start-up (ui/Startup.cpp) ---
     // Runs the start-up in order; a value means the process must end now
@@ -147,6 +125,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // the drive view's logo and "Options", and the two "Options" menus
+    Picture *Image2;
+    QPushButton *adminOptionButton;
+    QMenu *PopupMenu1; // "Options" of the sign-in view
+    QMenu *drivePopUp; // "Options" of the drive view
+
     // the dialogs, null until first needed (see their accessors)
     TPagesDlg *PagesDlg = nullptr;
     bool aSessionHasEnded = false; // the help dialog's About page shows it when made later
