@@ -1,29 +1,30 @@
 // The accessory buttons of the status bar: headlights in four steps, the
 // laser pointer and remote charging of the head device. Each shows the state
 // the link keeps.
-#include "ui/TForm2.h"
+#include "ui/StatusPanel.h"
 
+#include "link/RobotLink.h"
 #include "ui/ButtonLook.h"
 
 #include <QToolButton>
 
-void TForm2::headLightButtonClick()
+void StatusPanel::headLightButtonClick()
 {
     if (headLightButton->isEnabled())
         link.headlightStep();
 }
 
-void TForm2::LaserButtonClick()
+void StatusPanel::LaserButtonClick()
 {
     link.laserToggle();
 }
 
-void TForm2::CharginButtonClick()
+void StatusPanel::CharginButtonClick()
 {
     link.chargeToggle();
 }
 
-void TForm2::showAccessories()
+void StatusPanel::showAccessories()
 {
     const LinkState &s = link.state();
     static const QColor headlightColours[] = {Qt::black, Qt::white, Qt::blue, Qt::red};

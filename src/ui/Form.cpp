@@ -4,19 +4,27 @@
 #include "ui/TForm2.h"
 
 #include "ui/Artwork.h"
+#include "ui/CameraPanel.h"
+#include "ui/DrivePanel.h"
 #include "ui/AsteriskMask.h"
+#include "ui/contacts/TOKRightDlg1.h"
 #include "ui/Picture.h"
+#include "ui/SignInPanel.h"
 #include "ui/platform/FormFaces.h"
+#include "ui/StatusPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -120,23 +128,44 @@ void TForm2::createControls()
     setCentralWidget(client);
     setFixedSize(625, 381);
 
-    createSignInArea(client);
+    signIn = std::make_unique<SignInPanel>(link, platform, robots, applicationFolder, client);
     createDriveArea(client);
-    createStatusBar(client);
+    status = std::make_unique<StatusPanel>(link, client);
     createMenus();
 
-    setTabOrder(ListBox1, addBotName);
-    setTabOrder(addBotName, delBot);
-    setTabOrder(delBot, UserName);
-    setTabOrder(UserName, PassWord);
-    setTabOrder(PassWord, SignIn);
-    setTabOrder(SignIn, CheckBox1);
-    setTabOrder(CheckBox1, helpButton);
-    setTabOrder(helpButton, Disconnect);
-    setTabOrder(Disconnect, adminOptionButton);
+    signIn->setTabOrder();
+    drive->placeInTabOrder(signIn->optionsButton(), adminOptionButton);
 }
 
-void TForm2::createSignInArea(QWidget *client)
+SignInPanel::SignInPanel(RobotLink &link, const Platform &platform, RobotList &robots, const QString &applicationFolder,
+                         QWidget *client)
+    : link(link), platform(platform), robots(robots), contactList(robots.contactList), applicationFolder(applicationFolder),
+      window(client->window())
+{
+    createSignInArea(client);
+    connect(SignIn, &QPushButton::clicked, this, &SignInPanel::SignInClick);
+    connectRobotListButtons();
+}
+
+SignInPanel::~SignInPanel() = default;
+
+void SignInPanel::setTabOrder()
+{
+    QWidget::setTabOrder(ListBox1, addBotName);
+    QWidget::setTabOrder(addBotName, delBot);
+    QWidget::setTabOrder(delBot, UserName);
+    QWidget::setTabOrder(UserName, PassWord);
+    QWidget::setTabOrder(PassWord, SignIn);
+    QWidget::setTabOrder(SignIn, CheckBox1);
+    QWidget::setTabOrder(CheckBox1, helpButton);
+}
+
+QString SignInPanel::userName() const
+{
+    return UserName->text();
+}
+
+void SignInPanel::createSignInArea(QWidget *client)
 {
     Image3 = picture(client, "Image3", {8, 10, 217, 101}, artwork::logo);
     Label1 = place<QLabel>(client, "Label1", {15, 111, 44, 14}, QStringLiteral("Version:"));
@@ -152,7 +181,7 @@ void TForm2::createSignInArea(QWidget *client)
                         QStringLiteral("Add new QuorvelBot to the list"));
     delBot = button(client, "delBot", {134, 236, 75, 25}, QStringLiteral("Delete"),
                     QStringLiteral("Delete selected Quorvelbot from list"));
-    connect(delBot, &QPushButton::clicked, this, &TForm2::delBotClick);
+    connect(delBot, &QPushButton::clicked, this, &SignInPanel::delBotClick);
 
     // face and echo first: each change lays the text out again
     UserName = place<QLineEdit>(client, "UserName", {10, 271, 105, 24});
@@ -178,10 +207,46 @@ void TForm2::createSignInArea(QWidget *client)
     helpButton->setFont(tahoma(10));
 
     CheckBox1 = place<QCheckBox>(client, "CheckBox1", {72, 347, 97, 16}, QStringLiteral("Remember Me"));
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm2::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &SignInPanel::CheckBox1Click);
 }
 
 void TForm2::createDriveArea(QWidget *client)
+{
+    Image2 = picture(client, "Image2", {445, 3, 163, 101}, artwork::logo);
+    adminOptionButton = button(client, "adminOptionButton", {452, 133, 75, 28}, QStringLiteral("Options"),
+                               QStringLiteral("Press for options"));
+    drive = std::make_unique<DrivePanel>(platform, link, settings, client);
+    camera = std::make_unique<CameraPanel>(link, client);
+}
+
+DrivePanel::DrivePanel(const Platform &platform, RobotLink &link, const ControllerSettings &settings, QWidget *client)
+    : platform(platform), link(link), settings(settings), window(client->window())
+{
+    createDriveArea(client);
+    connect(Image1, &Picture::pressed, this, &DrivePanel::PadMouseDown);
+    connect(Image1, &Picture::moved, this, &DrivePanel::PadMouseMove);
+    connect(Image1, &Picture::released, this, &DrivePanel::PadMouseUp);
+    qApp->installEventFilter(this);
+}
+
+DrivePanel::~DrivePanel()
+{
+    qApp->removeEventFilter(this); // no more key events for it
+}
+
+void DrivePanel::keysActOn(CameraPanel *camera, StatusPanel *status)
+{
+    this->camera = camera;
+    this->status = status;
+}
+
+void DrivePanel::placeInTabOrder(QWidget *before, QWidget *after)
+{
+    QWidget::setTabOrder(before, Disconnect);
+    QWidget::setTabOrder(Disconnect, after);
+}
+
+void DrivePanel::createDriveArea(QWidget *client)
 {
     Image1 = picture(client, "Image1", {5, 2, 220, 160}, artwork::drivePad);
     Image1->setCursor(Qt::CrossCursor);
@@ -193,23 +258,35 @@ void TForm2::createDriveArea(QWidget *client)
     shLeft = shape(client, "shLeft", {5, 2, 109, 2}, Qt::white);
     shRight = shape(client, "shRight", {103, 2, 110, 2}, Qt::white);
     shBottom = shape(client, "shBottom", {9, 156, 220, 0}, Qt::black);
-    Image2 = picture(client, "Image2", {445, 3, 163, 101}, artwork::logo);
-    adminOptionButton = button(client, "adminOptionButton", {452, 133, 75, 28}, QStringLiteral("Options"),
-                               QStringLiteral("Press for options"));
     Disconnect = button(client, "Disconnect", {533, 133, 75, 28}, QStringLiteral("End"),
                         QStringLiteral("Disconnect from active call"));
-    connect(Disconnect, &QPushButton::clicked, this, &TForm2::DisconnectClick);
+    connect(Disconnect, &QPushButton::clicked, this, &DrivePanel::DisconnectClick);
+}
 
+CameraPanel::CameraPanel(RobotLink &link, QWidget *client) : link(link), mTimer(new QTimer(this))
+{
+    mTimer->setInterval(2500);
+    mTimer->setTimerType(Qt::PreciseTimer); // a memory button's hold is timed exactly
+    createCameraPanel(client);
+    connect(panBar, &QSlider::valueChanged, this, &CameraPanel::panBarChange);
+    connect(tiltBar, &QSlider::valueChanged, this, &CameraPanel::tiltBarChange);
+    connect(PanLeft, &QPushButton::clicked, this, &CameraPanel::PanLeftClick);
+    connect(PanRight, &QPushButton::clicked, this, &CameraPanel::PanRightClick);
+    connect(TiltUp, &QPushButton::clicked, this, &CameraPanel::TiltUpClick);
+    connect(TiltDown, &QPushButton::clicked, this, &CameraPanel::TiltDownClick);
+    connect(Center, &QPushButton::clicked, this, &CameraPanel::CenterClick);
+    connect(mTimer, &QTimer::timeout, this, &CameraPanel::mTimerTimer);
+    for (QPushButton *memory : {M1, M2, M3})
+        memory->installEventFilter(this);
+}
+
+void CameraPanel::createCameraPanel(QWidget *client)
+{
     Panel3 = place<QFrame>(client, "Panel3", {235, 3, 204, 160});
     Panel3->setFrameShape(QFrame::Box);
     // a panel hides what lies under it: the table-top view moves it over the
     // sign-in area's version line
     Panel3->setAutoFillBackground(true);
-    createCameraPanel();
-}
-
-void TForm2::createCameraPanel()
-{
     panBar = place<QSlider>(Panel3, "panBar", {29, 14, 127, 25}, Qt::Horizontal);
     tiltBar = place<QSlider>(Panel3, "tiltBar", {12, 31, 26, 115}, Qt::Vertical);
     for (QSlider *bar : {panBar, tiltBar}) {
@@ -231,7 +308,15 @@ void TForm2::createCameraPanel()
     M3 = button(Panel3, "M3", {152, 109, 33, 25}, QStringLiteral("M3"), memoryHint);
 }
 
-void TForm2::createStatusBar(QWidget *client)
+StatusPanel::StatusPanel(RobotLink &link, QWidget *client) : link(link)
+{
+    createStatusBar(client);
+    connect(headLightButton, &QToolButton::clicked, this, &StatusPanel::headLightButtonClick);
+    connect(laserButton, &QToolButton::clicked, this, &StatusPanel::LaserButtonClick);
+    connect(chargingButton, &QToolButton::clicked, this, &StatusPanel::CharginButtonClick);
+}
+
+void StatusPanel::createStatusBar(QWidget *client)
 {
     Panel1 = place<QFrame>(client, "Panel1", {-2, 167, 625, 29});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -289,7 +374,7 @@ void TForm2::createMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const char *item : {"Settings", "Help", "About"})
         PopupMenu1->addAction(QString::fromLatin1(item));
-    connect(helpButton, &QPushButton::clicked, this, &TForm2::helpButtonClick);
+    connect(signIn->optionsButton(), &QPushButton::clicked, this, &TForm2::helpButtonClick);
 
     drivePopUp = new QMenu(this);
     drivePopUp->setObjectName(QStringLiteral("drivePopUp"));

@@ -4,7 +4,10 @@
 
 #include "link/platform/MessageBoxes.h"
 #include "ui/controls/JoystickDevice.h"
+#include "ui/DrivePanel.h"
 #include "ui/Picture.h"
+#include "ui/SignInPanel.h"
+#include "ui/StatusPanel.h"
 #include "wire/link/Numbers.h"
 
 #include <QCheckBox>
@@ -20,49 +23,46 @@
 void TForm2::followLink()
 {
     link.setBoxOwner([this](const BoxRequest &request) {
-        padPointerLost(); // the box takes the pointer from a held drag
+        drive->padPointerLost(); // the box takes the pointer from a held drag
         return int(platform.boxes->show(this, request));
-    });
-    connect(&link.statusLine(), &StatusLine::changed, statusBarLabel, &QLabel::setText);
-    connect(&link, &RobotLink::signInReady, this, [this] {
-        SignIn->setText(QStringLiteral("Sign In"));
-        SignIn->setEnabled(true);
     });
     connect(&link, &RobotLink::loginAccepted, this, &TForm2::loginAccepted);
     connect(&link, &RobotLink::sessionStarting, this, &TForm2::sessionStarting);
     connect(&link, &RobotLink::sessionEnded, this, &TForm2::sessionEnded);
-    connect(&link, &RobotLink::wheelsReleased, this, &TForm2::letGoOfPad);
-    connect(&link, &RobotLink::drivePointerLost, this, &TForm2::padPointerLost);
-    connect(&link, &RobotLink::cameraCentreWanted, this, [this] {
-        if (panBar->value() != 45)
-            panBar->setValue(45);
-    });
+    connect(&link, &RobotLink::wheelsReleased, drive.get(), &DrivePanel::letGoOfPad);
+    connect(&link, &RobotLink::drivePointerLost, drive.get(), &DrivePanel::padPointerLost);
+    connect(&link, &RobotLink::cameraCentreWanted, camera.get(), &CameraPanel::centrePan);
     connect(&link, &RobotLink::frontWanted, this, &TForm2::bringToFront);
-    connect(&link, &RobotLink::accessoriesChanged, this, &TForm2::showAccessories);
-    connect(&link, &RobotLink::laserPresenceChanged, laserButton, &QWidget::setEnabled);
-    connect(&link, &RobotLink::linkSilent, this, &TForm2::showLinkSilence);
-    connect(&link, &RobotLink::linkAnswering, this, &TForm2::showLinkAnswering);
-    connect(&link, &RobotLink::delayMeasured, connectionDelayLabel, &QLabel::setText);
-    connect(&link, &RobotLink::proximityReported, this, &TForm2::showProximity);
-    connect(&link, &RobotLink::batteryReported, this, &TForm2::showBattery);
-    connect(&link, &RobotLink::batteryReportUnreadable, this, &TForm2::emptyBattery);
-    connect(&link, &RobotLink::wirelessReported, this, &TForm2::showWireless);
-    connect(&link, &RobotLink::passwordUpdated, this, &TForm2::passwordUpdated);
+    connect(&link, &RobotLink::proximityReported, drive.get(), &DrivePanel::showProximity);
+    signIn->followLink();
+    status->followLink();
 }
 
-void TForm2::DisconnectClick()
+void StatusPanel::followLink()
+{
+    connect(&link.statusLine(), &StatusLine::changed, statusBarLabel, &QLabel::setText);
+    connect(&link, &RobotLink::accessoriesChanged, this, &StatusPanel::showAccessories);
+    connect(&link, &RobotLink::laserPresenceChanged, laserButton, &QWidget::setEnabled);
+    connect(&link, &RobotLink::linkSilent, this, &StatusPanel::showLinkSilence);
+    connect(&link, &RobotLink::linkAnswering, this, &StatusPanel::showLinkAnswering);
+    connect(&link, &RobotLink::delayMeasured, connectionDelayLabel, &QLabel::setText);
+    connect(&link, &RobotLink::batteryReported, this, &StatusPanel::showBattery);
+    connect(&link, &RobotLink::batteryReportUnreadable, this, &StatusPanel::emptyBattery);
+    connect(&link, &RobotLink::wirelessReported, this, &StatusPanel::showWireless);
+}
+
+void DrivePanel::DisconnectClick()
 {
     link.endSession();
 }
 
 void TForm2::loginAccepted(const std::array<CameraMemory, 3> &memories)
 {
-    cameraMemories = memories;
+    camera->memories() = memories;
     if (settings.Alwaysontop)
         stayOnTop(true);
     // battery and wireless appear with the robot's first reports
-    wifipanel->hide();
-    Panel2->hide();
+    status->hideReports();
 }
 
 void TForm2::sessionStarting()
@@ -83,7 +83,16 @@ void TForm2::sessionEnded()
     centreOnScreen();
 }
 
-void TForm2::passwordUpdated()
+void SignInPanel::followLink()
+{
+    connect(&link, &RobotLink::signInReady, this, [this] {
+        SignIn->setText(QStringLiteral("Sign In"));
+        SignIn->setEnabled(true);
+    });
+    connect(&link, &RobotLink::passwordUpdated, this, &SignInPanel::passwordUpdated);
+}
+
+void SignInPanel::passwordUpdated()
 {
     // the old password must not stay in the robot list
     contactList.rememberMe = false;
@@ -92,7 +101,7 @@ void TForm2::passwordUpdated()
     contactList.rememberMe = CheckBox1->isChecked();
 }
 
-void TForm2::showLinkSilence(qint64 seconds)
+void StatusPanel::showLinkSilence(qint64 seconds)
 {
     // A ping went out while the one before was still unanswered: the label
     // counts the silence in red until the robot answers again.
@@ -104,7 +113,7 @@ void TForm2::showLinkSilence(qint64 seconds)
     connectionDelayLabel->setPalette(palette);
 }
 
-void TForm2::showLinkAnswering()
+void StatusPanel::showLinkAnswering()
 {
     // no silence counted any more, also not the last session's; an echo's
     // delay follows at once
@@ -113,14 +122,14 @@ void TForm2::showLinkAnswering()
     connectionDelayLabel->setPalette(QPalette());
 }
 
-void TForm2::showProximity()
+void DrivePanel::showProximity()
 {
     // the left bar shows the fourth reading, the right bar the second
     showProximityBar(shLeft, 3, 5);
     showProximityBar(shRight, 1, 115);
 }
 
-void TForm2::showProximityBar(QFrame *bar, int sensor, int left)
+void DrivePanel::showProximityBar(QFrame *bar, int sensor, int left)
 {
     const QColor was = bar->palette().color(QPalette::Window);
     const ProximityBar shown = proximityBar(link.state().sensorReadings[size_t(sensor)],
@@ -143,13 +152,13 @@ void TForm2::showProximityBar(QFrame *bar, int sensor, int left)
 // when it changes: a robot reports many times a second, and a control hidden
 // and shown again costs a round trip to the window system.
 
-void TForm2::emptyBattery()
+void StatusPanel::emptyBattery()
 {
     Panel2->show();
     showBatteryPictures(-1, false, false);
 }
 
-void TForm2::showBatteryPictures(int level, bool charging, bool absent)
+void StatusPanel::showBatteryPictures(int level, bool charging, bool absent)
 {
     for (int picture = 0; picture < int(batt.size()); ++picture)
         batt[size_t(picture)]->setVisible(picture == level);
@@ -157,7 +166,7 @@ void TForm2::showBatteryPictures(int level, bool charging, bool absent)
     battNotPresent->setVisible(absent);
 }
 
-void TForm2::showBattery(const BatteryReport &report)
+void StatusPanel::showBattery(const BatteryReport &report)
 {
     Panel2->setVisible(report.kind != BatteryKind::Unknown);
     showBatteryPictures(report.levelPicture, report.chargingOverlay, report.kind == BatteryKind::Absent);
@@ -175,7 +184,7 @@ void TForm2::showBattery(const BatteryReport &report)
         Panel2->setToolTip(report.tooltip);
 }
 
-void TForm2::showWireless(const WirelessReport &report, int picture)
+void StatusPanel::showWireless(const WirelessReport &report, int picture)
 {
     wifipanel->show();
     for (int shown = 0; shown < int(wifi.size()); ++shown)

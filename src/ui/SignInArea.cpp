@@ -1,15 +1,19 @@
 // The Sign In button: the operator's choice of robot and credentials,
 // checked and saved with the list, handed to the link.
-#include "ui/TForm2.h"
+#include "ui/SignInPanel.h"
 
 #include "link/platform/MessageBoxes.h"
+#include "link/RobotLink.h"
+#include "wire/contacts/RobotList.h"
 #include "wire/contacts/ContactFile.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
-void TForm2::SignInClick()
+void SignInPanel::SignInClick()
 {
     link.statusBarDisplay(QStringLiteral("Logging on to the robot..."), false);
     link.cancelAutoFallback();
@@ -49,4 +53,34 @@ void TForm2::SignInClick()
     if (forgotten)
         link.statusBarDisplay(QStringLiteral("Credentials not remembered: the list cannot store them"), true);
     link.signIn(UserName->text(), PassWord->text());
+}
+
+bool SignInPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == UserName)
+            UserNameClick();
+        else if (watched == PassWord)
+            PassWordClick();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (watched == ListBox1 || watched == UserName || watched == PassWord)) {
+            // Enter in the robot list or the credentials signs in exactly as
+            // the button does: not while an attempt runs with it disabled
+            SignIn->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+int SignInPanel::showBox(const BoxRequest &request)
+{
+    return link.showBox(request); // the link shows it, owned by the window
+}
+
+void SignInPanel::showMessage(const QString &text)
+{
+    showBox({text, QApplication::applicationName()});
 }

@@ -7,6 +7,7 @@
 #include "link/platform/Shell.h"
 #include "link/platform/SingleInstance.h"
 #include "ui/dialogs/TPagesDlg.h"
+#include "ui/SignInPanel.h"
 #include "wire/link/LinkError.h"
 
 #include <QCheckBox>
@@ -40,34 +41,25 @@ std::optional<int> TForm2::FormCreate()
         }
     });
 
-    QPalette white = CheckBox1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    CheckBox1->setPalette(white);
-    CheckBox1->setBackgroundRole(QPalette::Window); // a button's own is its face colour
-    CheckBox1->setAutoFillBackground(true);
+    signIn->showRememberMeOnWhite();
     link.resetState();
     setWindowTitle(QStringLiteral("QuorvelBot Vindra"));
     if (!Importsettings())
         return 1;
 
-    savedChargingLeft = chargingButton->x();
-    savedLaserLeft = laserButton->x();
-    savedHeadLightLeft = headLightButton->x();
+    status->rememberButtonPlaces();
 
     driveViewShown = true; // so that the first switch lays out the sign-in view
     disableDriveView();
-    if (!loadQuorvelbot())
+    if (!signIn->loadQuorvelbot())
         return 1;
-    for (CameraMemory &memory : cameraMemories)
+    for (CameraMemory &memory : camera->memories())
         memory.tilt = 45;
     centreOnScreen();
     LoginTimer->start();
     // The joystick's button 8 signs in, so the joystick is watched from the
     // start; queued, SDL loads once the window has been shown.
-    QTimer::singleShot(0, this, [this] {
-        if (!JoystickDevice1)
-            createJoystick();
-    });
+    QTimer::singleShot(0, this, [this] { joystick->watch(); });
     return std::nullopt;
 }
 
@@ -81,4 +73,13 @@ void TForm2::LoginTimerTimer()
     // notice about the screen's density: the toolkit scales the whole window.)
     if (settings.checkForUpdates)
         pagesDialog().updates.checkforUpdates();
+}
+
+void SignInPanel::showRememberMeOnWhite()
+{
+    QPalette white = CheckBox1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    CheckBox1->setPalette(white);
+    CheckBox1->setBackgroundRole(QPalette::Window); // a button's own is its face colour
+    CheckBox1->setAutoFillBackground(true);
 }

@@ -2,21 +2,16 @@
 
 #include "link/platform/ApplicationFolder.h"
 #include "link/platform/MessageBoxes.h"
-#include "ui/contacts/TOKRightDlg1.h"
 #include "ui/dialogs/TPagesDlg.h"
 #include "ui/Picture.h"
+#include "ui/StatusPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
+#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
-#include <QToolButton>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
@@ -24,23 +19,17 @@ QTimer *windowTimer(QObject *owner, int interval)
 {
     auto *timer = new QTimer(owner);
     timer->setInterval(interval);
-    timer->setTimerType(Qt::PreciseTimer); // a memory button's hold is timed exactly
+    timer->setTimerType(Qt::PreciseTimer);
     return timer;
 }
 
 } // namespace
 
-TForm2::TForm2(const Platform &platform, NetworkServices &network, QWidget *parent)
-    : QMainWindow(parent),
-      platform(platform),
-      applicationFolder(::applicationFolder()),
-      robots(applicationFolder),
-      settings(settingsStore.settings),
-      contactList(robots.contactList),
-      link(platform, network, robots, settingsStore.settings),
-      mTimer(windowTimer(this, 2500)),
-      userTimer(windowTimer(this, 500)),
-      LoginTimer(windowTimer(this, 500))
+TForm2::TForm2(const Platform &platform, RobotList &robots, SettingsStore &settingsStore, RobotLink &link,
+               QWidget *parent)
+    : QMainWindow(parent), platform(platform), applicationFolder(::applicationFolder()), robots(robots),
+      settingsStore(settingsStore), settings(settingsStore.settings), contactList(robots.contactList), link(link),
+      userTimer(windowTimer(this, 500)), LoginTimer(windowTimer(this, 500))
 {
     createControls();
     connectComponents();
@@ -48,31 +37,21 @@ TForm2::TForm2(const Platform &platform, NetworkServices &network, QWidget *pare
     connectHelpItems();
     connectSettingsItems();
     connectNetworkAndPasswordItems();
-    connectRobotListButtons();
 }
 
 void TForm2::connectComponents()
 {
+    camera->memoriesToSave = [this] { signIn->reloadBotFile(-1); };
+    signIn->storesMemoriesOf(camera.get());
+    connect(signIn.get(), &SignInPanel::mustEnd, this, &TForm2::mustEnd);
+    drive->keysActOn(camera.get(), status.get());
     connect(LoginTimer, &QTimer::timeout, this, &TForm2::LoginTimerTimer);
-    connect(SignIn, &QPushButton::clicked, this, &TForm2::SignInClick);
 
-    connect(Image1, &Picture::pressed, this, &TForm2::PadMouseDown);
-    connect(Image1, &Picture::moved, this, &TForm2::PadMouseMove);
-    connect(Image1, &Picture::released, this, &TForm2::PadMouseUp);
-    connect(panBar, &QSlider::valueChanged, this, &TForm2::panBarChange);
-    connect(tiltBar, &QSlider::valueChanged, this, &TForm2::tiltBarChange);
-    connect(PanLeft, &QPushButton::clicked, this, &TForm2::PanLeftClick);
-    connect(PanRight, &QPushButton::clicked, this, &TForm2::PanRightClick);
-    connect(TiltUp, &QPushButton::clicked, this, &TForm2::TiltUpClick);
-    connect(TiltDown, &QPushButton::clicked, this, &TForm2::TiltDownClick);
-    connect(Center, &QPushButton::clicked, this, &TForm2::CenterClick);
-    connect(mTimer, &QTimer::timeout, this, &TForm2::mTimerTimer);
-    connect(headLightButton, &QToolButton::clicked, this, &TForm2::headLightButtonClick);
-    connect(laserButton, &QToolButton::clicked, this, &TForm2::LaserButtonClick);
-    connect(chargingButton, &QToolButton::clicked, this, &TForm2::CharginButtonClick);
-    // The drive view's keys reach the keyboard control whatever has the
-    // focus; the memory buttons' presses by any mouse button, and the boxes
-    // opening over a held pad, are seen here too.
+    joystick = std::make_unique<JoystickDrive>(platform, link, settings, drive.get(), camera.get(), status.get(),
+                                               signIn->signInButton());
+    connect(drive.get(), &DrivePanel::padLetGo, joystick.get(), &JoystickDrive::forgetStickPlace);
+    connect(joystick.get(), &JoystickDrive::signInWanted, signIn.get(), &SignInPanel::SignInClick);
+    // The boxes opening over a held pad are seen here.
     qApp->installEventFilter(this);
 }
 
@@ -80,6 +59,8 @@ TForm2::~TForm2()
 {
     // the form's members go before its widgets: no more key events for it
     qApp->removeEventFilter(this);
+    // the link outlives the window: its boxes no longer have an owner
+    link.setBoxOwner(nullptr);
 }
 
 int TForm2::showBox(const BoxRequest &request)
@@ -132,15 +113,14 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     keepOuterSize();
-    fitStatusBar();
+    if (status)
+        status->fitStatusBar(height());
 }
 
-void TForm2::fitStatusBar()
+void StatusPanel::fitStatusBar(int windowHeight)
 {
-    // The status bar reaches the window's lower edge, whatever frame the
-    // desktop draws around the window (the outer sizes were measured on one).
-    if (Panel1)
-        Panel1->resize(Panel1->width(), qMax(StatusBarHeight, height() - Panel1->y()));
+    // (the outer sizes were measured on one frame)
+    Panel1->resize(Panel1->width(), qMax(StatusBarHeight, windowHeight - Panel1->y()));
 }
 
 void TForm2::centreOnScreen()
@@ -173,38 +153,13 @@ void TForm2::bringToFront()
     activateWindow();
 }
 
-bool TForm2::memoryButtonEvent(QObject *watched, QEvent *event)
-{
-    const std::array<QPushButton *, 3> memories{M1, M2, M3};
-    const auto found = std::find(memories.begin(), memories.end(), watched);
-    if (found == memories.end())
-        return false;
-    QPushButton *button = *found;
-    const int slot = int(found - memories.begin()) + 1;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: // a quick second press is a press too
-        button->setDown(true);
-        memoryButtonDown(slot);
-        return true;
-    case QEvent::MouseButtonRelease:
-        button->setDown(false);
-        memoryButtonUp(slot);
-        return true;
-    case QEvent::MouseMove:
-        return true; // sliding off a held button neither recalls nor lets go
-    default:
-        return false;
-    }
-}
-
 void TForm2::windowOpensOverDriving()
 {
-    padPointerLost();
+    drive->padPointerLost();
     // a stick held as the window opens lets go as well; it is not followed
     // again until the window has gone (JoyStickMove)
     if (link.leftWheelDemand() != 0 || link.rightWheelDemand() != 0) {
-        letGoOfPad();
+        drive->letGoOfPad();
         link.sendStops(QStringLiteral("Send Error mouse up"));
     }
 }
@@ -212,14 +167,12 @@ void TForm2::windowOpensOverDriving()
 void TForm2::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        padPointerLost();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && drive)
+        drive->padPointerLost();
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (memoryButtonEvent(watched, event))
-        return true;
     if (event->type() == QEvent::Show) {
         // a box, menu or dialog that opens over a held pad takes the pointer
         // with it, the robot's wireless networks too
@@ -228,27 +181,6 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             && (shown->isModal() || shown->windowType() == Qt::Popup || shown->windowType() == Qt::Dialog
                 || shown->windowType() == Qt::Tool))
             windowOpensOverDriving();
-    }
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (isKey && keyPreview) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this)
-            previewKey(*static_cast<QKeyEvent *>(event));
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == UserName)
-            UserNameClick();
-        else if (watched == PassWord)
-            PassWordClick();
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter)
-            && (watched == ListBox1 || watched == UserName || watched == PassWord)) {
-            // Enter in the robot list or the credentials signs in exactly as
-            // the button does: not while an attempt runs with it disabled
-            SignIn->click();
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

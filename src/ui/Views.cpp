@@ -3,8 +3,12 @@
 // widens the window over the controls placed further right.
 #include "ui/TForm2.h"
 
+#include "ui/CameraPanel.h"
 #include "ui/controls/JoystickDevice.h"
+#include "ui/DrivePanel.h"
 #include "ui/Picture.h"
+#include "ui/SignInPanel.h"
+#include "ui/StatusPanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -33,58 +37,32 @@ void TForm2::enableDriveView()
         return;
     const LinkState &s = link.state();
     const bool tableTop = s.robotModel.startsWith(u'T');
-    letGoOfPad(); // a session starts with the wheels still
+    drive->letGoOfPad(); // a session starts with the wheels still
     setOuterSize(tableTop ? 390 : 620, 230);
-    Panel1->setGeometry(Panel1->x(), 172, 622, Panel1->height());
-    fitStatusBar();
-    Image3->move(Image3->x(), 10);
-    Image1->setEnabled(true);
 
     link.setStatusText(QStringLiteral("Ready"));
-    // "Remember Me" too, below the window, lest a key reach it unseen
-    for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
-                                                       helpButton, CheckBox1})
-        w->hide();
-    UserName->setEnabled(false);
-    PassWord->setEnabled(false);
-    Image3->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Image1, connectionDelayLabel, shBottom, shLeft, shRight, Panel3})
-        w->show();
-
-    keyPreview = true;
+    signIn->enableDriveView();
+    drive->enableDriveView(tableTop ? TableTopShift : 0, tableTop);
 
     if (tableTop) {
-        Image1->hide();
         setWindowTitle(QStringLiteral("QuorvelBot Lindmere Vindra"));
     } else {
         setWindowTitle(QStringLiteral("QuorvelBot Vindra"));
     }
     placeRightHandGroup(tableTop);
-    chargingButton->setVisible(!tableTop);
-    Shape3->setVisible(!tableTop);
     // A controller plugged in since the last session is picked up now; the
     // indicator follows the joystick only when the view opens.
-    if (!JoystickDevice1)
-        createJoystick();
-    JoystickDevice1->setActive(true);
-    Image5->setVisible(!tableTop && JoystickDevice1->Active());
+    TJoystickDevice &stick = joystick->watch();
+    stick.setActive(true);
+    status->enableDriveView(tableTop, stick.Active(), s.headlightsPresent, height());
 
-    for (QWidget *w : std::initializer_list<QWidget *>{adminOptionButton, connectionDelayLabel, tiltBar, Panel2,
-                                                       wifipanel, separator2, seperator1, Shape1, Image2})
+    for (QWidget *w : std::initializer_list<QWidget *>{adminOptionButton, Image2})
         w->show();
 
     link.driveViewOpened(); // the tick runs, the headlights start at off
-    Image4->move(105, 75);
     driveViewShown = true;
 
-    for (QWidget *w : std::initializer_list<QWidget *>{panBar, PanLeft, PanRight})
-        w->setEnabled(s.panPresent);
-    headLightButton->setEnabled(s.headlightsPresent);
-    headLightButton->setVisible(s.headlightsPresent);
-
-    // battery and wireless reappear with the robot's next reports
-    Panel2->hide();
-    wifipanel->hide();
+    camera->enableDriveView(tableTop ? TableTopShift : 0, s.panPresent);
     keepFocusInView();
 }
 
@@ -94,44 +72,19 @@ void TForm2::disableDriveView()
         return;
     setWindowTitle(QStringLiteral("QuorvelBot"));
 
-    Image4->hide();
-    ListBox1->show();
     setOuterSize(240, 430);
-    Panel1->setGeometry(Panel1->x(), 375, 430, Panel1->height());
-    fitStatusBar();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{UserName, PassWord, Image3}) {
-        w->setEnabled(true);
-        w->show();
-    }
-    SignIn->setText(QStringLiteral("Sign In"));
-    SignIn->show();
-    CheckBox1->show();
+    signIn->disableDriveView();
 
-    Image1->hide();
-    Image1->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{connectionDelayLabel, shBottom, shLeft, shRight})
-        w->hide();
+    drive->disableDriveView();
 
-    letGoOfPad();
-    // a memory button held as the view closes neither saves nor recalls
-    mTimer->stop();
-    memoryButtonHeld = memorySlotPressed = 0;
-    keyPreview = false;
+    camera->disableDriveView();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{addBotName, delBot, helpButton})
-        w->show();
-    panBar->setValue(45);
-    tiltBar->setValue(45);
-    tiltBar->hide();
-
-    wifipanel->hide();
     // the tick stops, the accessories go off, the cloud and socket paths close
     link.driveViewClosed();
 
-    laserButton->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Panel2, Panel3, wifipanel, separator2, seperator1, Shape1, Image2})
-        w->hide();
+    status->disableDriveView(height());
+    Image2->hide();
     driveViewShown = false;
 
     placeSignInPositions();
@@ -171,16 +124,7 @@ void TForm2::keepFocusInView()
 void TForm2::placeRightHandGroup(bool tableTop)
 {
     const int shift = tableTop ? TableTopShift : 0;
-    const std::initializer_list<std::pair<QWidget *, int>> normal{
-        {Image2, 445},        {adminOptionButton, 452},
-        {Disconnect, 533},    {chargingButton, savedChargingLeft},
-        {laserButton, savedLaserLeft}, {headLightButton, savedHeadLightLeft},
-        {connectionDelayLabel, 455},   {Panel2, 514},
-        {separator2, 572},    {seperator1, 507},
-        {Shape1, 444},        {Shape2, 412},
-        {Shape3, 385},        {Shape4, 358},
-        {wifipanel, 576},     {Panel3, 235},
-    };
+    const std::initializer_list<std::pair<QWidget *, int>> normal{{Image2, 445}, {adminOptionButton, 452}};
     for (const auto &[control, left] : normal)
         setLeft(control, left - shift);
 }
@@ -188,11 +132,164 @@ void TForm2::placeRightHandGroup(bool tableTop)
 void TForm2::placeSignInPositions()
 {
     // beyond the sign-in view's right edge; the drive view sets them again
+    const std::initializer_list<std::pair<QWidget *, int>> signIn{{Image2, 445}, {adminOptionButton, 452}};
+    for (const auto &[control, left] : signIn)
+        setLeft(control, left);
+}
+
+void StatusPanel::enableDriveView(bool tableTop, bool joystickShown, bool headlightsPresent, int windowHeight)
+{
+    Panel1->setGeometry(Panel1->x(), 172, 622, Panel1->height());
+    fitStatusBar(windowHeight);
+    connectionDelayLabel->show();
+    placeRightHandGroup(tableTop ? TableTopShift : 0);
+    chargingButton->setVisible(!tableTop);
+    Shape3->setVisible(!tableTop);
+    // the indicator follows the joystick only when the view opens
+    Image5->setVisible(!tableTop && joystickShown);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{connectionDelayLabel, Panel2, wifipanel, separator2, seperator1, Shape1})
+        w->show();
+    headLightButton->setEnabled(headlightsPresent);
+    headLightButton->setVisible(headlightsPresent);
+
+    // battery and wireless reappear with the robot's next reports
+    Panel2->hide();
+    wifipanel->hide();
+}
+
+void StatusPanel::disableDriveView(int windowHeight)
+{
+    Panel1->setGeometry(Panel1->x(), 375, 430, Panel1->height());
+    fitStatusBar(windowHeight);
+    connectionDelayLabel->hide();
+    laserButton->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel2, wifipanel, separator2, seperator1, Shape1})
+        w->hide();
+    placeSignInPositions();
+}
+
+void SignInPanel::enableDriveView()
+{
+    Image3->move(Image3->x(), 10);
+    // "Remember Me" too, below the window, lest a key reach it unseen
+    for (QWidget *w : std::initializer_list<QWidget *>{ListBox1, UserName, PassWord, Image3, SignIn, addBotName, delBot,
+                                                       helpButton, CheckBox1})
+        w->hide();
+    UserName->setEnabled(false);
+    PassWord->setEnabled(false);
+    Image3->setEnabled(false);
+}
+
+void SignInPanel::disableDriveView()
+{
+    ListBox1->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{UserName, PassWord, Image3}) {
+        w->setEnabled(true);
+        w->show();
+    }
+    SignIn->setText(QStringLiteral("Sign In"));
+    SignIn->show();
+    CheckBox1->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{addBotName, delBot, helpButton})
+        w->show();
+}
+
+void DrivePanel::enableDriveView(int shift, bool tableTop)
+{
+    Image1->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, shBottom, shLeft, shRight})
+        w->show();
+    keyPreview = true;
+    if (tableTop)
+        Image1->hide();
+    setLeft(Disconnect, 533 - shift);
+    Image4->move(105, 75);
+}
+
+void DrivePanel::disableDriveView()
+{
+    Image4->hide();
+    Image1->hide();
+    Image1->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{shBottom, shLeft, shRight})
+        w->hide();
+    letGoOfPad();
+    keyPreview = false;
+    setLeft(Disconnect, 533);
+}
+
+void CameraPanel::enableDriveView(int shift, bool panPresent)
+{
+    Panel3->show();
+    setLeft(Panel3, 235 - shift);
+    tiltBar->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{panBar, PanLeft, PanRight})
+        w->setEnabled(panPresent);
+}
+
+void CameraPanel::disableDriveView()
+{
+    // a memory button held as the view closes neither saves nor recalls
+    mTimer->stop();
+    memoryButtonHeld = memorySlotPressed = 0;
+    panBar->setValue(45);
+    tiltBar->setValue(45);
+    tiltBar->hide();
+    Panel3->hide();
+    setLeft(Panel3, 235);
+}
+
+void StatusPanel::hideReports()
+{
+    wifipanel->hide();
+    Panel2->hide();
+}
+
+void StatusPanel::hideWireless()
+{
+    wifipanel->hide();
+}
+
+void StatusPanel::hideJoystick()
+{
+    Image5->hide();
+}
+
+void StatusPanel::rememberButtonPlaces()
+{
+    savedChargingLeft = chargingButton->x();
+    savedLaserLeft = laserButton->x();
+    savedHeadLightLeft = headLightButton->x();
+}
+
+void StatusPanel::placeRightHandGroup(int shift)
+{
+    const std::initializer_list<std::pair<QWidget *, int>> normal{
+        {chargingButton, savedChargingLeft},
+        {laserButton, savedLaserLeft},
+        {headLightButton, savedHeadLightLeft},
+        {connectionDelayLabel, 455},
+        {Panel2, 514},
+        {separator2, 572},
+        {seperator1, 507},
+        {Shape1, 444},
+        {Shape2, 412},
+        {Shape3, 385},
+        {Shape4, 358},
+        {wifipanel, 576},
+    };
+    for (const auto &[control, left] : normal)
+        setLeft(control, left - shift);
+}
+
+void StatusPanel::placeSignInPositions()
+{
     const std::initializer_list<std::pair<QWidget *, int>> signIn{
-        {Image2, 445},          {adminOptionButton, 452}, {Disconnect, 533}, {chargingButton, 387},
-        {laserButton, 417},     {connectionDelayLabel, 455}, {Panel2, 514},  {separator2, 572},
-        {seperator1, 507},      {Shape1, 444},            {Shape2, 412},     {Shape3, 382},
-        {wifipanel, 576},       {Panel3, 235},
+        {chargingButton, 387}, {laserButton, 417}, {connectionDelayLabel, 455},
+        {Panel2, 514},         {separator2, 572},  {seperator1, 507},
+        {Shape1, 444},         {Shape2, 412},      {Shape3, 382},
+        {wifipanel, 576},
     };
     for (const auto &[control, left] : signIn)
         setLeft(control, left);

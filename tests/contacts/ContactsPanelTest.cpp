@@ -27,7 +27,7 @@ struct Panel {
             file.write(contacts);
         file.close();
         f = std::make_unique<FormFixture>();
-        f->form->loadQuorvelbot();
+        f->form->signInPanel().loadQuorvelbot();
     }
     QByteArray file() const
     {
@@ -50,17 +50,18 @@ private slots:
     void savingWithRememberMeOff()
     {
         Panel p(threeRobots);
-        QVERIFY(p.form().CheckBox1->isChecked()); // the first robot remembered its credentials
-        p.form().CheckBox1->setChecked(false);
-        p.form().UserName->setText(QStringLiteral("carol"));
+        QVERIFY(control<QCheckBox>(p.form(), "CheckBox1")->isChecked()); // the first robot remembered its credentials
+        control<QCheckBox>(p.form(), "CheckBox1")->setChecked(false);
+        control<QLineEdit>(p.form(), "UserName")->setText(QStringLiteral("carol"));
         p.form().contactList.entries[0].savedUserName = QStringLiteral("carol");
         p.form().contactList.entries[0].savedPassword = QStringLiteral("pw3");
-        p.form().reloadBotFile(-1);
+        p.form().signInPanel().reloadBotFile(-1);
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"
                                       "QCloud,Lab bench,lab-robot,Other,,,45:45:45:45:45:45\r\n"
                                       "Auto,Hall,hallrobot,PolyCom,bob,pw2,45:45:45:45:45:45\r\n"
                                       "QCloud,../outside,x,Other,,,45:45:45:45:45:45\r\n"));
-        QCOMPARE(p.form().UserName->text(), QStringLiteral("carol")); // what was typed stays shown
+        QCOMPARE(control<QLineEdit>(p.form(), "UserName")->text(),
+                 QStringLiteral("carol")); // what was typed stays shown
         QCOMPARE(QFile::permissions(p.dir.filePath("quorvelbot.ini")),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
@@ -69,9 +70,10 @@ private slots:
     {
         Panel p(threeRobots);
         p.form().contactList.lastSelected = 2;
-        p.form().memorySlotPressed = 1;
-        p.form().cameraMemories = {{{10, 20}, {30, 40}, {50, 60}}};
-        p.form().reloadBotFile(-1);
+        p.form().cameraPanel().memoryButtonDown(1); // M1 held past its timer
+        p.form().cameraPanel().mTimerTimer();
+        p.form().cameraPanel().memories() = {{{10, 20}, {30, 40}, {50, 60}}};
+        p.form().signInPanel().reloadBotFile(-1);
         QVERIFY(p.file().contains("Auto,Hall,hallrobot,PolyCom,bob,pw2,10:20:30:40:50:60\r\n"));
     }
 
@@ -94,13 +96,13 @@ private slots:
         const QString folder[] = {data.filePath("Lab bench"), data.filePath("Hall"), p.dir.filePath("outside")};
 
         QFETCH(int, row);
-        p.form().ListBox1->setCurrentRow(row);
+        control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(row);
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
-        p.form().delBotClick();
+        p.form().signInPanel().delBotClick();
         QTEST(QDir(folder[row]).exists(), "folderLeft");
         QTEST(int(p.f->fake.boxes.shown.size()) - 1, "messages");
         QCOMPARE(p.form().contactList.count, 2);
-        QCOMPARE(p.form().ListBox1->count(), 2);
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 2);
         QCOMPARE(p.file().count("\r\n"), 3);
     }
 
@@ -108,10 +110,10 @@ private slots:
     {
         Panel p("#LastSelected:1\r\nSocket,Lab bench,192.168.1.20,Other,,,45:45:45:45:45:45\r\n");
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
-        p.form().delBotClick();
+        p.form().signInPanel().delBotClick();
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
-        QCOMPARE(p.form().ListBox1->count(), 0);
-        p.form().delBotClick(); // nothing selected: nothing happens, nothing is asked
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 0);
+        p.form().signInPanel().delBotClick(); // nothing selected: nothing happens, nothing is asked
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"));
         QCOMPARE(p.f->fake.boxes.shown.size(), 1);
     }
@@ -128,12 +130,12 @@ private slots:
     void deletingAsksFirst()
     {
         Panel p(threeRobots);
-        p.form().ListBox1->setCurrentRow(1);
+        control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(1);
         QFETCH(int, answer);
         p.f->fake.boxes.answers = {BoxAnswer(answer)}; // and no Yes to the second question
         // a double-click's two clicks
         for (int click = 0; click < 2; ++click)
-            QTest::mouseClick(p.form().delBot, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(p.form(), "delBot"), Qt::LeftButton);
         const QList<BoxRequest> &asked = p.f->fake.boxes.shown;
         QCOMPARE(asked.size(), 2);
         for (const BoxRequest &question : asked) {
@@ -153,17 +155,17 @@ private slots:
     {
         Panel p(threeRobots);
         QVERIFY(QDir(p.dir.path()).mkpath("Data/Lab bench"));
-        p.form().ListBox1->setCurrentRow(0);
+        control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(0);
         p.f->fake.boxes.answers = {BoxAnswer::Yes};
         {
             const FileSizeLimit full(16);
-            p.form().delBotClick();
+            p.form().signInPanel().delBotClick();
         }
         QCOMPARE(p.f->fake.boxes.shown.size(), 2);
         QVERIFY(p.f->fake.boxes.shown[1].text.startsWith(QLatin1String("The robot list could not be saved.\r\n")));
         QCOMPARE(p.file(), threeRobots);
         QCOMPARE(p.form().contactList.count, 3);
-        QCOMPARE(p.form().ListBox1->count(), 3);
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 3);
         QVERIFY(QDir(p.dir.filePath("Data/Lab bench")).exists());
     }
 
@@ -174,7 +176,7 @@ private slots:
             thirteen += "Socket,Room " + QByteArray::number(i) + ",10.0.0." + QByteArray::number(i) +
                         ",Other,,,45:45:45:45:45:45\r\n";
         Panel p(thirteen);
-        QCOMPARE(p.form().ListBox1->count(), 11);
+        QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 11);
         QCOMPARE(p.f->fake.boxes.shown.size(), 2);
         QCOMPARE(p.f->fake.boxes.shown[0].text, QStringLiteral("Bad Entry in botlist file at line 2"));
         QCOMPARE(p.f->fake.boxes.shown[1].text,
@@ -209,11 +211,11 @@ private slots:
             RefusedOpens refused(p.dir.filePath("quorvelbot.ini"));
             if (!refused.available())
                 QSKIP("the system does not let this process refuse file opens");
-            p.form().ListBox1->setCurrentRow(1);
+            control<QListWidget>(p.form(), "ListBox1")->setCurrentRow(1);
             if (operation == u"save")
-                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().reloadBotFile(-1));
+                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().signInPanel().reloadBotFile(-1));
             else if (operation == u"delete")
-                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().delBotClick());
+                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().signInPanel().delBotClick());
             else
                 QVERIFY_THROWS_EXCEPTION(LinkError, p.form().link.processIncomingData(operation));
         }
@@ -238,7 +240,7 @@ private slots:
     void typingInTheListKeepsTheSelection()
     {
         Panel p(threeRobots);
-        QListWidget *list = p.form().ListBox1;
+        QListWidget *list = control<QListWidget>(p.form(), "ListBox1");
         list->setFocus();
         QCOMPARE(list->currentRow(), 0);
         QFETCH(QString, typed);
@@ -250,14 +252,14 @@ private slots:
     void placeholdersClearOnClick()
     {
         Panel p("#LastSelected:1\r\n");
-        QTest::mouseClick(p.form().UserName, Qt::LeftButton);
-        QCOMPARE(p.form().UserName->text(), QString());
-        p.form().PassWord->setText(QStringLiteral("secret"));
-        QTest::mouseClick(p.form().PassWord, Qt::LeftButton);
-        QCOMPARE(p.form().PassWord->text(), QStringLiteral("secret"));
-        p.form().PassWord->setText(QStringLiteral("********"));
-        QTest::mouseClick(p.form().PassWord, Qt::LeftButton);
-        QCOMPARE(p.form().PassWord->text(), QString());
+        QTest::mouseClick(control<QLineEdit>(p.form(), "UserName"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(p.form(), "UserName")->text(), QString());
+        control<QLineEdit>(p.form(), "PassWord")->setText(QStringLiteral("secret"));
+        QTest::mouseClick(control<QLineEdit>(p.form(), "PassWord"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(p.form(), "PassWord")->text(), QStringLiteral("secret"));
+        control<QLineEdit>(p.form(), "PassWord")->setText(QStringLiteral("********"));
+        QTest::mouseClick(control<QLineEdit>(p.form(), "PassWord"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(p.form(), "PassWord")->text(), QString());
     }
 
     void enterSignsInLikeTheButton_data()
@@ -272,12 +274,12 @@ private slots:
         Panel p(threeRobots);
         QFETCH(QString, field);
         QWidget *target = p.form().findChild<QWidget *>(field);
-        QSignalSpy clicks(p.form().SignIn, &QPushButton::clicked);
+        QSignalSpy clicks(control<QPushButton>(p.form(), "SignIn"), &QPushButton::clicked);
         QTest::keyClick(target, Qt::Key_A);
         QCOMPARE(clicks.count(), 0);
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(clicks.count(), 1);
-        p.form().SignIn->setEnabled(false); // an attempt is running
+        control<QPushButton>(p.form(), "SignIn")->setEnabled(false); // an attempt is running
         QTest::keyClick(target, Qt::Key_Enter);
         QCOMPARE(clicks.count(), 1);
     }

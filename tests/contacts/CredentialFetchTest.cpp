@@ -3,11 +3,11 @@
 // 6000 and the dispatcher, the 100 ms polls, config.py on disk.
 #include "FakePlatform.h"
 #include "TrackingShell.h"
+#include "WindowParts.h"
 
 #include "link/platform/Pause.h"
 #include "net/QtNetworkServices.h"
 #include "ui/contacts/TOKRightDlg1.h"
-#include "ui/TForm2.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -46,13 +46,15 @@ struct Fetch {
         Platform platform = fake.platform();
         platform.shell = &shell;
         platform.pause = &pause;
-        form = std::make_unique<TForm2>(platform, network);
+        parts = std::make_unique<WindowParts>(platform);
+        form = parts->window();
         form->link.setPythonInterpreter(Python);
-        form->loadQuorvelbot();
+        form->signInPanel().loadQuorvelbot();
     }
     ~Fetch()
     {
         form.reset();
+        parts.reset();
         qunsetenv("QUORVELBOT_HOME");
     }
     void write(const QString &path, const QByteArray &contents) const
@@ -67,12 +69,12 @@ struct Fetch {
         QFile file(home.filePath(path));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    TOKRightDlg1 &wizard() { return form->addRobotWizard(); }
+    TOKRightDlg1 &wizard() { return form->signInPanel().addRobotWizard(); }
     // Page 0 filled in for the robot "Kitchen", base name QB1234, then
     // Validate with the credentials typed.
     void validate(SetupPath path)
     {
-        form->addBotNameClick();
+        form->signInPanel().addBotNameClick();
         wizard().transPortSelectCombo->setCurrentIndex(int(path));
         wizard().placeCallUsing->setCurrentIndex(int(SetupConferencing::Other));
         wizard().descriptionTouched = wizard().baseNameTouched = true;
@@ -95,7 +97,7 @@ struct Fetch {
     ThreadPause pause; // the companion needs the time the wizard gives it
     QTemporaryDir home;
     FakePlatform fake;
-    QtNetworkServices network;
+    std::unique_ptr<WindowParts> parts;
     std::unique_ptr<TForm2> form;
 };
 

@@ -2,9 +2,9 @@
 // operator would, its checks, its view of a robot, and the answers of the
 // credential fetch (the companion's answer put where the dispatcher puts it).
 #include "LinkFixture.h"
+#include "WindowParts.h"
 
 #include "ui/contacts/TOKRightDlg1.h"
-#include "ui/TForm2.h"
 #include "wire/contacts/SetupSummary.h"
 #include "wire/link/Framing.h"
 
@@ -45,16 +45,18 @@ struct Setup {
             platform.skype = skype;
         if (pause)
             platform.pause = pause;
-        form = std::make_unique<TForm2>(platform, network);
+        parts = std::make_unique<WindowParts>(platform);
+        form = parts->window();
         paths = std::make_unique<RecordingPaths>(form->link);
-        form->loadQuorvelbot();
+        form->signInPanel().loadQuorvelbot();
     }
     ~Setup()
     {
         form.reset();
+        parts.reset();
         qunsetenv("QUORVELBOT_HOME");
     }
-    TOKRightDlg1 &wizard() { return form->addRobotWizard(); }
+    TOKRightDlg1 &wizard() { return form->signInPanel().addRobotWizard(); }
     bool write(const QString &path, const QByteArray &contents) const
     {
         QDir().mkpath(QFileInfo(home.filePath(path)).path());
@@ -92,7 +94,7 @@ struct Setup {
     bool fillFirstPage(SetupPath path, SetupConferencing conferencing, const QString &description,
                        const QString &baseName)
     {
-        form->addBotNameClick();
+        form->signInPanel().addBotNameClick();
         if (!QTest::qWaitForWindowActive(&wizard()) || QApplication::focusWidget() != wizard().transPortSelectCombo)
             return false;
         press(Qt::Key_Down, int(path));
@@ -117,7 +119,7 @@ struct Setup {
 
     QTemporaryDir home;
     FakePlatform fake;
-    QtNetworkServices network;
+    std::unique_ptr<WindowParts> parts;
     std::unique_ptr<TForm2> form;
     std::unique_ptr<RecordingPaths> paths;
 };
@@ -204,8 +206,8 @@ private slots:
         QVERIFY(!s.wizard().isVisible());
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).endsWith(line));
         QCOMPARE(s.form->contactList.count, 3);
-        QCOMPARE(s.form->ListBox1->currentRow(), 2);
-        QVERIFY(s.form->ListBox1->currentItem()->text().startsWith(QLatin1String("Kitchen (")));
+        QCOMPARE(control<QListWidget>(s.form, "ListBox1")->currentRow(), 2);
+        QVERIFY(control<QListWidget>(s.form, "ListBox1")->currentItem()->text().startsWith(QLatin1String("Kitchen (")));
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).contains("QCloud,Lab,lab-robot,Other,ann,pw1,"));
     }
 
@@ -333,7 +335,7 @@ private slots:
     void placeholdersAndThePathsLabel()
     {
         Setup s;
-        s.form->addBotNameClick();
+        s.form->signInPanel().addBotNameClick();
         TOKRightDlg1 &w = s.wizard();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(w.botNameEdit->text(), QStringLiteral("Description of Vindra ( e.g.  location)"));
@@ -362,7 +364,7 @@ private slots:
             eleven += "Socket,Room " + QByteArray::number(i) + ",quorvelbot-" + QByteArray::number(i) +
                       ",Other,,,45:45:45:45:45:45\r\n";
         Setup s(eleven);
-        s.form->addBotNameClick();
+        s.form->signInPanel().addBotNameClick();
         QVERIFY(!s.wizard().isVisible());
         QCOMPARE(s.boxTexts(), QStringList{"The robot list is full: it holds at most 11 robots. Delete one before "
                                            "adding another."});
@@ -401,8 +403,8 @@ private slots:
     void viewingAndChangingARobot()
     {
         Setup s;
-        s.form->ListBox1->setCurrentRow(1);
-        s.form->showBotInfo(); // the wizard's first showing
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
+        s.form->signInPanel().showBotInfo(); // the wizard's first showing
         TOKRightDlg1 &w = s.wizard();
         QVERIFY(w.isVisible());
         QCOMPARE(s.page(), int(TOKRightDlg1::SummaryPage));
@@ -431,7 +433,7 @@ private slots:
                  QByteArray("#LastSelected:1\r\n"
                             "QCloud,Lab,lab-robot,Other,ann,pw1,45:45:45:45:45:45\r\n"
                             "Socket,Hall,quorvelbot-hall2,Other,,,10:20:30:40:50:60\r\n"));
-        QCOMPARE(s.form->ListBox1->currentRow(), 1);
+        QCOMPARE(control<QListWidget>(s.form, "ListBox1")->currentRow(), 1);
     }
 
     // A robot deleted in the main window while another is shown: OK writes
@@ -452,17 +454,17 @@ private slots:
     void deletingWhileARobotIsShown()
     {
         Setup s(TwoRobots + "webRTC,Garage,garage,Other,,,45:45:45:45:45:45\r\n");
-        s.form->ListBox1->setCurrentRow(1);
-        s.form->showBotInfo();
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
+        s.form->signInPanel().showBotInfo();
         TOKRightDlg1 &w = s.wizard();
         w.SetupPageControl->setCurrentIndex(TOKRightDlg1::Step1Page);
         w.botSkypeNameEdit->setText(QStringLiteral("quorvelbot-hall2"));
         w.placeCallUsing->setCurrentIndex(int(SetupConferencing::Other));
 
         QFETCH(int, deleted);
-        s.form->ListBox1->setCurrentRow(deleted);
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(deleted);
         s.fake.boxes.answers = {BoxAnswer::Yes};
-        s.form->delBotClick();
+        s.form->signInPanel().delBotClick();
         if (w.isVisible()) {
             w.nextBtn->click();
             w.OKBtn->click();
@@ -479,8 +481,8 @@ private slots:
         QVERIFY(s.fillFirstPage(SetupPath::WebRTC, SetupConferencing::Other, QStringLiteral("Kitchen"),
                                 QStringLiteral("robot7")));
         s.wizard().CancelBtn->click();
-        s.form->ListBox1->setCurrentRow(1);
-        s.form->showBotInfo();
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
+        s.form->signInPanel().showBotInfo();
         s.wizard().summaryShow(); // the direct socket's summary offers OK
         s.wizard().OKBtn->click();
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).contains("Socket,Hall,quorvelbot-hall,Hall-Head,,,"));
@@ -489,12 +491,12 @@ private slots:
     void openingTheWizardLetsGoOfThePad()
     {
         Setup s;
-        s.form->padDragging = true;
+        holdPad(*s.form);
         s.form->link.setWheelDemands(60, 60);
-        s.form->addBotNameClick();
+        s.form->signInPanel().addBotNameClick();
         QCOMPARE(s.form->link.leftWheelDemand(), 0.0f);
         QCOMPARE(s.form->link.rightWheelDemand(), 0.0f);
-        QVERIFY(!s.form->padDragging);
+        QVERIFY(!s.form->drivePanel().dragging());
     }
 
     void credentialAnswers_data()
@@ -569,7 +571,7 @@ private slots:
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         }
         if (!reply.startsWith(QLatin1String("MAYBE")))
-            QVERIFY(s.form->statusBarLabel->text().isEmpty());
+            QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
     }
 
     void credentialsFetchedForAnotherRobotAreFetchedAgain()
@@ -671,7 +673,7 @@ private slots:
         }
         QCOMPARE(s.fake.boxes.shown[0].icon, BoxIcon::Information);
         QCOMPARE(s.page(), pageAfter);
-        QVERIFY(s.form->statusBarLabel->text().isEmpty());
+        QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
         QVERIFY(s.fake.journal.contains(QStringLiteral("end 1002")));
     }
 

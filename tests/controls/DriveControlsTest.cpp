@@ -49,18 +49,18 @@ private slots:
     void pressDragRelease()
     {
         Driving d;
-        QWidget *pad = d.form().Image1;
+        QWidget *pad = control<Picture>(d.form(), "Image1");
         QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(d.take(), threeStops);
-        QVERIFY(d.form().padDragging);
+        QVERIFY(d.form().drivePanel().dragging());
         QCOMPARE(d.f.fake.pointer.moves, QList<QPoint>{pad->mapToGlobal(QPoint(110, 80))});
-        QVERIFY(d.form().Image4->isVisible());
+        QVERIFY(control<Picture>(d.form(), "Image4")->isVisible());
 
         d.form().link.driveTick(); // the pointer rests at the centre: nothing
         QVERIFY(d.take().isEmpty());
 
         QTest::mouseMove(pad, QPoint(165, 40));
-        QCOMPARE(d.form().Image4->pos(), QPoint(159, 34));
+        QCOMPARE(control<Picture>(d.form(), "Image4")->pos(), QPoint(159, 34));
         d.form().link.setMaxSpeed(84);
         d.form().link.driveTick();
         d.form().link.setMaxSpeed(100);
@@ -73,9 +73,9 @@ private slots:
 
         QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(-500, 900));
         QCOMPARE(d.take(), threeStops);
-        QVERIFY(!d.form().padDragging);
-        QVERIFY(!d.form().Image4->isVisible());
-        QCOMPARE(d.form().Image4->pos(), QPoint(105, 75));
+        QVERIFY(!d.form().drivePanel().dragging());
+        QVERIFY(!control<Picture>(d.form(), "Image4")->isVisible());
+        QCOMPARE(control<Picture>(d.form(), "Image4")->pos(), QPoint(105, 75));
         QCOMPARE(d.f.fake.pointer.moves.size(), 2);
         d.form().link.driveTick();
         QVERIFY(d.take().isEmpty());
@@ -84,7 +84,7 @@ private slots:
     void otherButtonsAndIdleMovesDoNothing()
     {
         Driving d;
-        QWidget *pad = d.form().Image1;
+        QWidget *pad = control<Picture>(d.form(), "Image1");
         QTest::mouseMove(pad, QPoint(200, 10));
         QTest::mousePress(pad, Qt::RightButton, {}, QPoint(200, 10));
         QTest::mouseRelease(pad, Qt::RightButton, {}, QPoint(200, 10));
@@ -100,8 +100,8 @@ private slots:
         Driving d;
         d.form().settings.Logging = true;
         d.f.webRtc->failing = true;
-        QTest::mousePress(d.form().Image1, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseRelease(d.form().Image1, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(10, 10));
         QFile log(d.form().link.logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray lines = log.readAll();
@@ -124,10 +124,10 @@ private slots:
         Driving d;
         d.form().settings.autoCenter = true;
         QFETCH(int, pan);
-        d.form().panBar->setValue(pan);
-        QTest::mousePress(d.form().Image1, Qt::LeftButton, {}, QPoint(110, 80));
+        control<QSlider>(d.form(), "panBar")->setValue(pan);
+        QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(110, 80));
         QFETCH(QPoint, at);
-        QTest::mouseMove(d.form().Image1, at);
+        QTest::mouseMove(control<Picture>(d.form(), "Image1"), at);
         d.take();
         d.form().link.Timer1Timer(); // the tick: no ping due, then the drive command
         QTEST(d.take(), "sent");
@@ -136,17 +136,17 @@ private slots:
     void cameraButtons()
     {
         Driving d;
-        d.form().PanLeft->click();
-        d.form().TiltDown->click();
+        control<QPushButton>(d.form(), "PanLeft")->click();
+        control<QPushButton>(d.form(), "TiltDown")->click();
         QCOMPARE(d.take(), (QStringList{"MKP09200", "MKT09100"}));
-        d.form().panBar->setValue(0);
+        control<QSlider>(d.form(), "panBar")->setValue(0);
         d.take();
-        d.form().PanLeft->click(); // at the end of the bar: nothing
+        control<QPushButton>(d.form(), "PanLeft")->click(); // at the end of the bar: nothing
         QVERIFY(d.take().isEmpty());
-        d.form().panBar->setValue(45);
-        d.form().tiltBar->setValue(60);
+        control<QSlider>(d.form(), "panBar")->setValue(45);
+        control<QSlider>(d.form(), "tiltBar")->setValue(60);
         d.take();
-        d.form().Center->click();
+        control<QPushButton>(d.form(), "Center")->click();
         QCOMPARE(d.take(), QStringList{"MKT09000"});
     }
 
@@ -160,19 +160,19 @@ private slots:
         list.write("#LastSelected:1\r\nSocket,Lab bench,192.168.1.20,Other,,,45:45:45:45:45:45\r\n");
         list.close();
         // memories not yet loaded: pan 0
-        QTest::mouseClick(d.form().M2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d.form(), "M2"), Qt::LeftButton);
         QCOMPARE(d.take(), QStringList{"MKP18000"});
-        QCOMPARE(d.form().statusBarLabel->text(), QStringLiteral("Recalled camera position M2"));
+        QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Recalled camera position M2"));
 
-        d.form().tiltBar->setValue(30);
-        d.form().panBar->setValue(60);
-        QTest::mousePress(d.form().M3, Qt::LeftButton);
-        QCOMPARE(d.form().mTimer->interval(), 2500);
-        QVERIFY(d.form().mTimer->isActive());
-        d.form().mTimerTimer(); // held past the timer
-        QCOMPARE(d.form().statusBarLabel->text(), QStringLiteral("Saved camera position to M3"));
-        QTest::mouseRelease(d.form().M3, Qt::LeftButton);
-        QCOMPARE(d.form().memorySlotPressed, 0);
+        control<QSlider>(d.form(), "tiltBar")->setValue(30);
+        control<QSlider>(d.form(), "panBar")->setValue(60);
+        QTest::mousePress(control<QPushButton>(d.form(), "M3"), Qt::LeftButton);
+        QCOMPARE(d.form().cameraPanel().holdTimer().interval(), 2500);
+        QVERIFY(d.form().cameraPanel().holdTimer().isActive());
+        d.form().cameraPanel().mTimerTimer(); // held past the timer
+        QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Saved camera position to M3"));
+        QTest::mouseRelease(control<QPushButton>(d.form(), "M3"), Qt::LeftButton);
+        QCOMPARE(d.form().cameraPanel().savingSlot(), 0);
         QVERIFY(list.open(QIODevice::ReadOnly));
         QVERIFY(list.readAll().contains(",45:0:45:0:30:60\r\n"));
     }
@@ -187,16 +187,16 @@ private slots:
     void memoryButtonsTakeAnyMouseButton()
     {
         Driving d;
-        d.form().cameraMemories[0] = {5, 10};
+        d.form().cameraPanel().memories()[0] = {5, 10};
         QFETCH(Qt::MouseButton, button);
-        QTest::mousePress(d.form().M1, button);
-        QVERIFY(d.form().mTimer->isActive());
-        QTest::mouseMove(d.form().M1, QPoint(-40, -40)); // sliding off: still held
+        QTest::mousePress(control<QPushButton>(d.form(), "M1"), button);
+        QVERIFY(d.form().cameraPanel().holdTimer().isActive());
+        QTest::mouseMove(control<QPushButton>(d.form(), "M1"), QPoint(-40, -40)); // sliding off: still held
         QVERIFY(d.take().isEmpty());
-        QTest::mouseRelease(d.form().M1, button);
+        QTest::mouseRelease(control<QPushButton>(d.form(), "M1"), button);
         QCOMPARE(d.take(), (QStringList{"MKT05000", "MKP16000"}));
-        QVERIFY(!d.form().mTimer->isActive());
-        QCOMPARE(d.form().memorySlotPressed, 0); // a recall marks nothing for saving
+        QVERIFY(!d.form().cameraPanel().holdTimer().isActive());
+        QCOMPARE(d.form().cameraPanel().savingSlot(), 0); // a recall marks nothing for saving
     }
 
     void aRecallLeavesTheNextRobotsMemoriesAlone()
@@ -204,25 +204,25 @@ private slots:
         QTemporaryDir home;
         qputenv("QUORVELBOT_HOME", home.path().toLocal8Bit());
         Driving d;
-        QTest::mouseClick(d.form().M2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d.form(), "M2"), Qt::LeftButton);
         ContactList &list = d.form().contactList;
         list.entries[1] = list.entries[0];
         list.entries[1].cameraMemoryText = QStringLiteral("1:2:3:4:5:6");
         list.count = 2;
         list.lastSelected = 2;
-        d.form().reloadBotFile(-1); // as the next sign-in does
+        d.form().signInPanel().reloadBotFile(-1); // as the next sign-in does
         QCOMPARE(d.form().contactList.entries[1].cameraMemoryText, QStringLiteral("1:2:3:4:5:6"));
     }
 
     void aHoldCutShortByTheViewSavesNothing()
     {
         Driving d;
-        QTest::mousePress(d.form().M3, Qt::LeftButton);
-        d.form().mTimerTimer();
+        QTest::mousePress(control<QPushButton>(d.form(), "M3"), Qt::LeftButton);
+        d.form().cameraPanel().mTimerTimer();
         d.form().disableDriveView(); // the session ends with the button held
-        QVERIFY(!d.form().mTimer->isActive());
-        QCOMPARE(d.form().memorySlotPressed, 0);
-        QCOMPARE(d.form().memoryButtonHeld, 0);
+        QVERIFY(!d.form().cameraPanel().holdTimer().isActive());
+        QCOMPARE(d.form().cameraPanel().savingSlot(), 0);
+        QCOMPARE(d.form().cameraPanel().heldSlot(), 0);
     }
 
     void keysOnAFocusedBarMoveItTheWayItShows_data()
@@ -240,7 +240,7 @@ private slots:
         Driving d;
         QFETCH(QString, bar);
         QFETCH(int, key);
-        QSlider *slider = bar == "tilt" ? d.form().tiltBar : d.form().panBar;
+        QSlider *slider = bar == "tilt" ? control<QSlider>(d.form(), "tiltBar") : control<QSlider>(d.form(), "panBar");
         QTest::keyClick(slider, Qt::Key(key));
         QTEST(d.take().value(0), "sent");
     }
@@ -259,12 +259,12 @@ private slots:
     void keys()
     {
         Driving d;
-        d.form().cameraMemories[0] = {5, 10};
+        d.form().cameraPanel().memories()[0] = {5, 10};
         writableState(d.form().link).headlightsPresent = true;
-        d.form().headLightButton->setEnabled(true);
+        control<QToolButton>(d.form(), "headLightButton")->setEnabled(true);
         QFETCH(QString, keys);
         for (const QChar key : keys)
-            QTest::keyClick(d.form().Disconnect, key.toLatin1()); // a control has the focus
+            QTest::keyClick(control<QPushButton>(d.form(), "Disconnect"), key.toLatin1()); // a control has the focus
         QTEST(d.take(), "sent");
     }
 
@@ -280,7 +280,7 @@ private slots:
     {
         Driving d;
         QFETCH(bool, asTheXServerSends);
-        QWidget *focus = d.form().Disconnect; // passes the keys on to its parents
+        QWidget *focus = control<QPushButton>(d.form(), "Disconnect"); // passes the keys on to its parents
         ulong time = 1000;
         const auto send = [&](QEvent::Type type, Qt::Key key, const QString &text, bool repeat = false) {
             QKeyEvent event(type, key, {}, text, repeat);
@@ -322,20 +322,20 @@ private slots:
         Driving d;
         d.form().disableDriveView();
         d.take();
-        QTest::keyClick(d.form().SignIn, 'd');
+        QTest::keyClick(control<QPushButton>(d.form(), "SignIn"), 'd');
         QVERIFY(d.take().isEmpty());
     }
 
     void laserKey()
     {
         Driving d;
-        QTest::keyClick(d.form().Disconnect, 'l');
+        QTest::keyClick(control<QPushButton>(d.form(), "Disconnect"), 'l');
         QVERIFY(d.take().isEmpty()); // no laser fitted
-        QCOMPARE(d.form().statusBarLabel->text(), QStringLiteral("Laser Toggle "));
+        QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Laser Toggle "));
         d.form().link.processIncomingData(QStringLiteral("laserPresent:1"));
-        QTest::keyClick(d.form().Disconnect, 'L');
+        QTest::keyClick(control<QPushButton>(d.form(), "Disconnect"), 'L');
         QCOMPARE(d.take(), QStringList{"XL123456"});
-        QCOMPARE(d.form().statusBarLabel->text(), QStringLiteral("Laser On"));
+        QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Laser On"));
     }
 
     // However a session ends under a held pad, the robot is stopped and the
@@ -353,8 +353,8 @@ private slots:
     void aSessionEndingDuringADragLeavesTheWheelsStill()
     {
         Driving d;
-        QTest::mousePress(d.form().Image1, Qt::LeftButton, {}, QPoint(110, 80));
-        QTest::mouseMove(d.form().Image1, QPoint(110, 0));
+        QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(110, 80));
+        QTest::mouseMove(control<Picture>(d.form(), "Image1"), QPoint(110, 0));
         d.form().link.driveTick();
         QCOMPARE(d.take().last(), QStringLiteral("L199R199"));
 
@@ -364,12 +364,12 @@ private slots:
         else if (end == "time-out")
             d.form().link.commandTimeOutTimerTimer();
         else if (end == "End")
-            d.form().Disconnect->click();
+            control<QPushButton>(d.form(), "Disconnect")->click();
         else if (end == "restart")
             d.form().link.restart();
         else
             d.form().link.processIncomingData(end);
-        QVERIFY(!d.form().padDragging);
+        QVERIFY(!d.form().drivePanel().dragging());
         QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
         QCOMPARE(d.form().link.rightWheelDemand(), 0.0f);
         // the release's stops leave first, while the path is still up
@@ -405,8 +405,8 @@ private slots:
         QFETCH(int, path);
         writableState(d.form().link).activePath = ControlPath(path);
         writableState(d.form().link).cloudSessionId = 0xBEEF;
-        QTest::mousePress(d.form().Image1, Qt::LeftButton, {}, QPoint(110, 80));
-        QTest::mouseMove(d.form().Image1, QPoint(110, 0));
+        QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(110, 80));
+        QTest::mouseMove(control<Picture>(d.form(), "Image1"), QPoint(110, 0));
         d.form().link.driveTick();
         d.f.cloud->written.clear();
         d.f.socket->written.clear();
@@ -414,7 +414,7 @@ private slots:
 
         QVERIFY(d.form().close());
         QTEST(d.f.sent(), "sent");
-        QVERIFY(!d.form().padDragging);
+        QVERIFY(!d.form().drivePanel().dragging());
     }
 
     void aHeldPadThatLosesThePointerStops_data()
@@ -429,7 +429,7 @@ private slots:
     void aHeldPadThatLosesThePointerStops()
     {
         Driving d;
-        QWidget *pad = d.form().Image1;
+        QWidget *pad = control<Picture>(d.form(), "Image1");
         d.form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d.form()));
         QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(110, 80));
@@ -457,8 +457,8 @@ private slots:
             QCoreApplication::sendEvent(pad, &move);
         }
         QCOMPARE(d.take(), threeStops);
-        QVERIFY(!d.form().padDragging);
-        QVERIFY(!d.form().Image4->isVisible());
+        QVERIFY(!d.form().drivePanel().dragging());
+        QVERIFY(!control<Picture>(d.form(), "Image4")->isVisible());
         d.form().link.driveTick();
         QVERIFY(d.take().isEmpty());
     }

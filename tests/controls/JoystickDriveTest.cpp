@@ -38,7 +38,7 @@ struct StickDriving {
         TJoyRelPos at;
         at.X = x;
         at.Y = y;
-        form().JoyStickMove(form().JoystickDevice1, at, {});
+        form().joystickDrive().JoyStickMove(form().joystickDrive().device(), at, {});
     }
 };
 
@@ -129,32 +129,32 @@ private slots:
     {
         StickDriving d;
         writableState(d.form().link).headlightsPresent = true;
-        d.form().headLightButton->setEnabled(true);
+        control<QToolButton>(d.form(), "headLightButton")->setEnabled(true);
         QFETCH(quint32, buttons);
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(buttons));
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(buttons));
         QTEST(d.take(), "sent");
     }
 
     void button8SignsInOnlyWhereSignInCould()
     {
         StickDriving d; // in a session: Sign In is hidden
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
-        d.form().DisconnectClick();
+        d.form().drivePanel().DisconnectClick();
         d.form().contactList.count = 0; // signing in now says the list is empty
-        d.form().SignIn->setEnabled(false); // an attempt runs
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+        control<QPushButton>(d.form(), "SignIn")->setEnabled(false); // an attempt runs
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
-        d.form().SignIn->setEnabled(true);
+        control<QPushButton>(d.form(), "SignIn")->setEnabled(true);
         {
             // a dialog over the window holds the Sign In button too
             QDialog settings(&d.form());
             settings.setModal(true);
             settings.show();
-            d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+            d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
             QVERIFY(d.f.fake.boxes.shown.isEmpty());
         }
-        d.form().JoyStickButtonDown(d.form().JoystickDevice1, TJoyButtons(0x80));
+        d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QCOMPARE(d.f.fake.boxes.shown.size(), 1);
     }
 
@@ -163,15 +163,15 @@ private slots:
     void aControllerPluggedInLateDrivesAndStops()
     {
         StickDriving d;
-        QVERIFY(!d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
         d.f.fake.joysticks.attached << polledController();
         d.form().disableDriveView();
         writableState(d.form().link).activePath = ControlPath::WebRTC;
         d.form().enableDriveView();
-        TJoystickDevice &stick = *d.form().JoystickDevice1;
+        TJoystickDevice &stick = *d.form().joystickDrive().device();
         QVERIFY(stick.Active());
         QVERIFY(stick.Advanced());
-        QVERIFY(d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
 
         FakeJoystick &pad = d.f.fake.joysticks.attached[0];
         pad.state.axes[1] = AxisLow; // full forward
@@ -196,7 +196,7 @@ private slots:
         d.form().link.driveTick();
         QCOMPARE(d.take(), doubleStop);
         QVERIFY(!stick.Active());
-        QVERIFY(!d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
     }
 
     void theTableTopShowsNoIndicator()
@@ -205,8 +205,8 @@ private slots:
         d.f.fake.joysticks.attached << FakeJoystick(4, 2);
         d.form().disableDriveView();
         d.form().enableDriveView();
-        QVERIFY(d.form().JoystickDevice1->Active());
-        QVERIFY(!d.form().Image5->isVisibleTo(&d.form()));
+        QVERIFY(d.form().joystickDrive().device()->Active());
+        QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
     }
 };
 

@@ -118,13 +118,13 @@ private slots:
         // plugged in before the session: taken up when it opens
         VirtualController controller;
         QVERIFY2(controller.isAttached(), SDL_GetError());
-        s.form().SignInClick();
-        QTRY_COMPARE_WITH_TIMEOUT(s.form().statusBarLabel->text(), QStringLiteral("Logged in via Direct Socket"),
-                                  WaitMs);
-        const TJoystickDevice &stick = *s.form().JoystickDevice1;
+        s.form().signInPanel().SignInClick();
+        QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>(s.form(), "statusBarLabel")->text(),
+                                  QStringLiteral("Logged in via Direct Socket"), WaitMs);
+        const TJoystickDevice &stick = *s.form().joystickDrive().device();
         QVERIFY(stick.Active());
         QVERIFY(stick.Advanced());
-        QVERIFY(s.form().Image5->isVisibleTo(&s.form()));
+        QVERIFY(control<Picture>(s.form(), "Image5")->isVisibleTo(&s.form()));
         QVERIFY(s.form().link.linkTick().isActive());
 
         // full forward: the tick repeats the demands
@@ -152,9 +152,9 @@ private slots:
         controller.unplug();
         QVERIFY2(s.robot.waitForLog(QStringLiteral("< ") + StopCommand, WaitMs, from), qPrintable(s.robot.log()));
         QVERIFY(!stick.Active());
-        QVERIFY(!s.form().Image5->isVisibleTo(&s.form()));
+        QVERIFY(!control<Picture>(s.form(), "Image5")->isVisibleTo(&s.form()));
         QTest::qWait(1000);
-        s.form().DisconnectClick();
+        s.form().drivePanel().DisconnectClick();
         const QString end = QStringLiteral("the controller said Z");
         QVERIFY2(s.robot.waitForLog(end, WaitMs, from), qPrintable(s.robot.log()));
         QVERIFY2(s.afterTheStop(from, end).isEmpty(), qPrintable(s.afterTheStop(from, end)));

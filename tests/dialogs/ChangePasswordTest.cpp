@@ -48,7 +48,7 @@ bool changePassword(SignedInWindow &w, const Typed &typed)
         if (!closedByOk)
             QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     });
-    for (QAction *item : w.form().drivePopUp->actions())
+    for (QAction *item : control<QMenu>(w.form(), "drivePopUp")->actions())
         if (item->text() == QLatin1String("Change Password"))
             item->trigger();
     return closedByOk;
@@ -56,7 +56,7 @@ bool changePassword(SignedInWindow &w, const Typed &typed)
 
 // A drive view signed in as "pilot".
 struct AsPilot : SignedInWindow {
-    AsPilot() { form().UserName->setText(QStringLiteral("pilot")); }
+    AsPilot() { control<QLineEdit>(form(), "UserName")->setText(QStringLiteral("pilot")); }
 };
 
 } // namespace

@@ -389,7 +389,7 @@ private slots:
         Home home;
         home.writeHelp("Help\r\n");
         FormFixture f;
-        QMenu *menu = driveView ? f.form->drivePopUp : f.form->PopupMenu1;
+        QMenu *menu = driveView ? control<QMenu>(f.form, "drivePopUp") : control<QMenu>(f.form, "PopupMenu1");
         QAction *action = nullptr;
         for (QAction *a : menu->actions())
             if (a->text() == item)
@@ -411,11 +411,11 @@ private slots:
     {
         Home home;
         FormFixture f;
-        f.form->padDragging = true;
+        holdPad(*f.form);
         f.form->link.setWheelDemands(60, 60);
         f.form->About3Click();
         QVERIFY(f.form->pagesDialog().isVisible());
-        QVERIFY(!f.form->padDragging);
+        QVERIFY(!f.form->drivePanel().dragging());
         QCOMPARE(f.form->link.leftWheelDemand(), 0.f);
         QCOMPARE(f.form->link.rightWheelDemand(), 0.f);
     }
@@ -425,10 +425,12 @@ private slots:
         Home home;
         FormFixture f;
         f.form->show();
-        QTimer::singleShot(0, f.form->PopupMenu1, [&] { f.form->PopupMenu1->close(); });
+        QTimer::singleShot(0, control<QMenu>(f.form, "PopupMenu1"),
+                           [&] { control<QMenu>(f.form, "PopupMenu1")->close(); });
         f.form->helpButtonClick();
-        QVERIFY(f.form->PopupMenu1->isVisible());
-        QCOMPARE(f.form->PopupMenu1->pos(), f.form->frameGeometry().topLeft() + f.form->helpButton->pos());
+        QVERIFY(control<QMenu>(f.form, "PopupMenu1")->isVisible());
+        QCOMPARE(control<QMenu>(f.form, "PopupMenu1")->pos(),
+                 f.form->frameGeometry().topLeft() + control<QPushButton>(f.form, "helpButton")->pos());
     }
 };
 

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Wifi Selector"));
         QCOMPARE(rowsOf(dialog), (QStringList{"*Office WLAN=90% ", "Guest=40% "}));
         QCOMPARE(w.link().state().networkScanText, QStringLiteral("E:Office~WLAN,63:Guest,28"));
-        QCOMPARE(w.form().statusBarLabel->text(), QString());
+        QCOMPARE(control<QLabel>(w.form(), "statusBarLabel")->text(), QString());
         // centred before the desktop drew its frame around it
         QVERIFY(qAbs(dialog.frameGeometry().center().x() - dialog.screen()->geometry().center().x()) <= 3);
         QVERIFY(qAbs(dialog.frameGeometry().center().y() - dialog.screen()->geometry().center().y()) <= 3);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(w.take(), sent);
         QTEST(dialog.isVisible(), "open");
         QCOMPARE(w.link().state().wifiSwitchPending, !sent.isEmpty());
-        QCOMPARE(w.form().wifipanel->isVisible(), sent.isEmpty());
+        QCOMPARE(control<QFrame>(w.form(), "wifipanel")->isVisible(), sent.isEmpty());
         if (dialog.isVisible() && chosen >= 0)
             QVERIFY(dialog.radioButtons[chosen]->isChecked()); // the same choice
         for (const BoxRequest &box : w.f.fake.boxes.shown)
@@ -162,15 +162,16 @@ private slots:
         w.f.fake.boxes.answers = {BoxAnswer::Yes};
         QTest::mouseClick(w.dialog().OKBtn, Qt::LeftButton);
         w.robotSays(QStringLiteral("WGuest:40"));
-        QVERIFY(!w.form().wifipanel->isVisible());
+        QVERIFY(!control<QFrame>(w.form(), "wifipanel")->isVisible());
         QCOMPARE(w.link().state().currentNetwork, QStringLiteral("Office WLAN"));
 
         w.robotSays(QStringLiteral("ACKWIFI"));
-        QCOMPARE(w.form().statusBarLabel->text(), QStringLiteral("QuorvelBot now connected to Guest"));
+        QCOMPARE(control<QLabel>(w.form(), "statusBarLabel")->text(),
+                 QStringLiteral("QuorvelBot now connected to Guest"));
         QVERIFY(!w.link().state().wifiSwitchPending);
         w.robotSays(QStringLiteral("WGuest:40"));
-        QVERIFY(w.form().wifipanel->isVisible());
-        QCOMPARE(w.form().wifipanel->toolTip(), QStringLiteral("Connected to Guest (40%)"));
+        QVERIFY(control<QFrame>(w.form(), "wifipanel")->isVisible());
+        QCOMPARE(control<QFrame>(w.form(), "wifipanel")->toolTip(), QStringLiteral("Connected to Guest (40%)"));
     }
 
     // A switch the robot never confirms hides the indicator for the session,
@@ -191,14 +192,14 @@ private slots:
         w.robotSays(QStringLiteral("AUTH:1:80:x:M3"));
         QVERIFY(w.form().driveViewShown);
         w.robotSays(QStringLiteral("WGuest:40"));
-        QVERIFY(w.form().wifipanel->isVisible());
+        QVERIFY(control<QFrame>(w.form(), "wifipanel")->isVisible());
     }
 
     void theEndOfTheSessionClosesTheDialog()
     {
         Listed w;
         w.dialog().radioButtons[1]->setChecked(true);
-        w.form().DisconnectClick();
+        w.form().drivePanel().DisconnectClick();
         QVERIFY(!w.dialog().isVisible());
         QVERIFY(w.take().filter(QStringLiteral("Y,")).isEmpty());
     }

@@ -54,7 +54,7 @@ private slots:
         f.fake.clock.now = 1393675200198;
         QFETCH(QString, echo);
         f.form->link.processIncomingData(echo);
-        QTEST(f.form->connectionDelayLabel->text(), "label");
+        QTEST(control<QLabel>(f.form, "connectionDelayLabel")->text(), "label");
     }
 
     void anEchoBeforeAnyPingIsNotANumber()
@@ -62,7 +62,7 @@ private slots:
         FormFixture f;
         f.fake.clock.now = 1393675200198;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.processIncomingData(QStringLiteral("PING:")));
-        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("00.000s"));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("00.000s"));
     }
 
     void bareEchoShowsSecondsWithinTheMinute()
@@ -71,7 +71,7 @@ private slots:
         writableState(f.form->link).FStartTime = 1000;
         f.fake.clock.now = 2200;
         f.form->link.processIncomingData(QStringLiteral("PING"));
-        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("01.200s"));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("01.200s"));
     }
 
     void aFailedPingEndsTheTick()
@@ -95,25 +95,27 @@ private slots:
         f.fake.clock.now = 1393675200045;
         writableState(f.form->link).lastPingTime = f.fake.clock.now - 5000;
         f.form->link.Timer1Timer(); // first ping
-        const QString normal = f.form->connectionDelayLabel->text();
+        const QString normal = control<QLabel>(f.form, "connectionDelayLabel")->text();
         f.fake.clock.now += 2000;
         f.form->link.Timer1Timer(); // its echo is still on the way
-        QCOMPARE(f.form->connectionDelayLabel->text(), normal);
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), normal);
 
         f.fake.clock.now += 3000;
         f.form->link.Timer1Timer(); // the next ping, the first one unanswered
-        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("5 s"));
-        const QColor red = f.form->connectionDelayLabel->palette().color(QPalette::WindowText);
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("5 s"));
+        const QColor red = control<QLabel>(f.form, "connectionDelayLabel")->palette().color(QPalette::WindowText);
         QCOMPARE(red, QColor(Qt::red));
         f.fake.clock.now += 2250;
         f.form->link.Timer1Timer();
-        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("7 s"));
-        QCOMPARE(f.form->connectionDelayLabel->toolTip(), QStringLiteral("No answer from the robot for 7 s"));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("7 s"));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->toolTip(),
+                 QStringLiteral("No answer from the robot for 7 s"));
 
         f.form->link.processIncomingData(QStringLiteral("PING:") + f.form->link.state().lastPingStamp);
-        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("2.25 s"));
-        QVERIFY(f.form->connectionDelayLabel->palette().color(QPalette::WindowText) != red);
-        QCOMPARE(f.form->connectionDelayLabel->toolTip(), QStringLiteral("Roundtrip Connection Delay"));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("2.25 s"));
+        QVERIFY(control<QLabel>(f.form, "connectionDelayLabel")->palette().color(QPalette::WindowText) != red);
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->toolTip(),
+                 QStringLiteral("Roundtrip Connection Delay"));
     }
 
     void theNextSessionStartsWithoutTheLastOnesSilence()
@@ -129,14 +131,16 @@ private slots:
         f.form->link.Timer1Timer();
         f.fake.clock.now += 8000;
         f.form->link.Timer1Timer(); // the first ping still unanswered
-        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("8 s"));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("8 s"));
         f.form->link.commandTimeOutTimerTimer();
 
         writableState(f.form->link).activePath = ControlPath::WebRTC;
         f.form->enableDriveView();
-        QCOMPARE(f.form->connectionDelayLabel->text(), QStringLiteral("00.000s"));
-        QVERIFY(f.form->connectionDelayLabel->palette().color(QPalette::WindowText) != QColor(Qt::red));
-        QCOMPARE(f.form->connectionDelayLabel->toolTip(), QStringLiteral("Roundtrip Connection Delay"));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("00.000s"));
+        QVERIFY(control<QLabel>(f.form, "connectionDelayLabel")->palette().color(QPalette::WindowText) !=
+                QColor(Qt::red));
+        QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->toolTip(),
+                 QStringLiteral("Roundtrip Connection Delay"));
     }
 
     void silenceEndsTheSession()
@@ -150,7 +154,7 @@ private slots:
         QVERIFY(!f.form->link.commandTimeOut().isActive());
         QVERIFY(f.socket->written.last().endsWith(":Z"));
         QVERIFY(!f.form->driveViewShown);
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Connection to the robot lost"));
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Connection to the robot lost"));
         QVERIFY(!f.form->link.statusLine().statusBarTimer->isActive()); // it stays until the next status
     }
 

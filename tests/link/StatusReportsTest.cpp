@@ -46,8 +46,8 @@ struct Reporting {
     QStringList batteryShown() const
     {
         QStringList shown;
-        for (Picture *p : f.form->Panel2->findChildren<Picture *>())
-            if (p->isVisibleTo(f.form->Panel2))
+        for (Picture *p : control<QFrame>(f.form, "Panel2")->findChildren<Picture *>())
+            if (p->isVisibleTo(control<QFrame>(f.form, "Panel2")))
                 shown << p->objectName();
         shown.sort();
         return shown;
@@ -55,8 +55,8 @@ struct Reporting {
     QStringList wifiShown() const
     {
         QStringList shown;
-        for (Picture *p : f.form->wifipanel->findChildren<Picture *>())
-            if (p->isVisibleTo(f.form->wifipanel))
+        for (Picture *p : control<QFrame>(f.form, "wifipanel")->findChildren<Picture *>())
+            if (p->isVisibleTo(control<QFrame>(f.form, "wifipanel")))
                 shown << p->objectName();
         return shown;
     }
@@ -73,28 +73,28 @@ private slots:
         Reporting r;
         r.deliver(QStringLiteral("K0530"));
         QCOMPARE(r.form().link.state().sensorReadings, (std::array<int, 4>{0, 25, 0, 0}));
-        QVERIFY(r.red(r.form().shRight) && r.red(r.form().shLeft));
-        QCOMPARE(r.form().shRight->height(), 26);
-        QCOMPARE(r.form().shLeft->height(), 45);
-        QCOMPARE(r.form().shRight->x(), 115);
+        QVERIFY(r.red(control<QFrame>(r.form(), "shRight")) && r.red(control<QFrame>(r.form(), "shLeft")));
+        QCOMPARE(control<QFrame>(r.form(), "shRight")->height(), 26);
+        QCOMPARE(control<QFrame>(r.form(), "shLeft")->height(), 45);
+        QCOMPARE(control<QFrame>(r.form(), "shRight")->x(), 115);
 
         r.deliver(QStringLiteral("K6570224055"));
         QCOMPARE(r.form().link.state().sensorReadings, (std::array<int, 4>{60, 60, 17, 35}));
-        QCOMPARE(r.form().statusBarLabel->text(), QStringLiteral("Cliff ahead, cannot go forward"));
-        QCOMPARE(r.form().shRight->height(), 0);
-        QCOMPARE(r.form().shLeft->height(), 19);
-        QVERIFY(!r.red(r.form().shRight) && !r.red(r.form().shLeft));
+        QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QStringLiteral("Cliff ahead, cannot go forward"));
+        QCOMPARE(control<QFrame>(r.form(), "shRight")->height(), 0);
+        QCOMPARE(control<QFrame>(r.form(), "shLeft")->height(), 19);
+        QVERIFY(!r.red(control<QFrame>(r.form(), "shRight")) && !r.red(control<QFrame>(r.form(), "shLeft")));
 
         r.deliver(QStringLiteral("K05050500"));
-        QCOMPARE(r.form().shLeft->height(), 0); // "00" is -5: no bar, colour kept
-        QVERIFY(!r.red(r.form().shLeft));
-        QCOMPARE(r.form().shRight->height(), 45);
-        QVERIFY(r.red(r.form().shRight));
+        QCOMPARE(control<QFrame>(r.form(), "shLeft")->height(), 0); // "00" is -5: no bar, colour kept
+        QVERIFY(!r.red(control<QFrame>(r.form(), "shLeft")));
+        QCOMPARE(control<QFrame>(r.form(), "shRight")->height(), 45);
+        QVERIFY(r.red(control<QFrame>(r.form(), "shRight")));
         r.deliver(QStringLiteral("K05355500")); // 30 keeps the colour
-        QCOMPARE(r.form().shRight->height(), 22);
-        QVERIFY(r.red(r.form().shRight));
+        QCOMPARE(control<QFrame>(r.form(), "shRight")->height(), 22);
+        QVERIFY(r.red(control<QFrame>(r.form(), "shRight")));
         r.deliver(QStringLiteral("K05365500")); // above 30: white again
-        QVERIFY(!r.red(r.form().shRight));
+        QVERIFY(!r.red(control<QFrame>(r.form(), "shRight")));
     }
 
     void battery_data()
@@ -127,15 +127,15 @@ private slots:
         QFETCH(QString, model);
         writableState(r.form().link).robotModel = model;
         QFETCH(bool, chargingEnabled);
-        r.form().chargingButton->setEnabled(!chargingEnabled); // so each report must change it
+        control<QToolButton>(r.form(), "chargingButton")->setEnabled(!chargingEnabled); // so each report must change it
         QFETCH(QString, report);
         r.deliver(report);
-        QVERIFY(r.form().Panel2->isVisible());
+        QVERIFY(control<QFrame>(r.form(), "Panel2")->isVisible());
         QTEST(r.batteryShown(), "shown");
-        QTEST(r.form().Panel2->toolTip(), "tooltip");
+        QTEST(control<QFrame>(r.form(), "Panel2")->toolTip(), "tooltip");
         QTEST(r.form().link.state().batteryPercent, "percent");
         QTEST(r.form().link.state().batteryState, "state");
-        QTEST(r.form().chargingButton->isEnabled(), "chargingEnabled");
+        QTEST(control<QToolButton>(r.form(), "chargingButton")->isEnabled(), "chargingEnabled");
     }
 
     void batteryReportsThatStopPartWay()
@@ -143,11 +143,11 @@ private slots:
         Reporting r;
         r.deliver(QStringLiteral("bd12,3.5,45"));
         r.deliver(QStringLiteral("bd45")); // no commas: shown, emptied, stopped
-        QVERIFY(r.form().Panel2->isVisible());
+        QVERIFY(control<QFrame>(r.form(), "Panel2")->isVisible());
         QVERIFY(r.batteryShown().isEmpty());
         QCOMPARE(r.form().link.state().batteryPercent, 45);
         r.deliver(QStringLiteral("bz"));
-        QVERIFY(!r.form().Panel2->isVisible());
+        QVERIFY(!control<QFrame>(r.form(), "Panel2")->isVisible());
         QCOMPARE(r.form().link.state().batteryState, -1);
         QCOMPARE(r.form().link.state().batteryPercent, 45);
     }
@@ -179,8 +179,10 @@ private slots:
         Reporting r;
         QFETCH(QString, report);
         r.deliver(report);
-        for (QWidget *panel : {static_cast<QWidget *>(r.form().Panel2), static_cast<QWidget *>(r.form().wifipanel),
-                               static_cast<QWidget *>(r.form().shLeft), static_cast<QWidget *>(r.form().shRight)}) {
+        for (QWidget *panel : {static_cast<QWidget *>(control<QFrame>(r.form(), "Panel2")),
+                               static_cast<QWidget *>(control<QFrame>(r.form(), "wifipanel")),
+                               static_cast<QWidget *>(control<QFrame>(r.form(), "shLeft")),
+                               static_cast<QWidget *>(control<QFrame>(r.form(), "shRight"))}) {
             panel->installEventFilter(&touches);
             for (QWidget *child : panel->findChildren<QWidget *>())
                 child->installEventFilter(&touches);
@@ -213,10 +215,10 @@ private slots:
     {
         Reporting r;
         writableState(r.form().link).remoteChargingOn = true;
-        r.form().chargingButton->setEnabled(true);
+        control<QToolButton>(r.form(), "chargingButton")->setEnabled(true);
         r.deliver(QStringLiteral("bc80"));
         QVERIFY(!r.form().link.state().remoteChargingOn);
-        QVERIFY(!r.form().chargingButton->isEnabled());
+        QVERIFY(!control<QToolButton>(r.form(), "chargingButton")->isEnabled());
         QVERIFY(r.f.webRtc->written.isEmpty());
     }
 
@@ -240,9 +242,9 @@ private slots:
         writableState(r.form().link).currentNetwork = QStringLiteral("before");
         QFETCH(QString, report);
         r.deliver(report);
-        QVERIFY(r.form().wifipanel->isVisible());
+        QVERIFY(control<QFrame>(r.form(), "wifipanel")->isVisible());
         QTEST(r.wifiShown(), "shown");
-        QTEST(r.form().wifipanel->toolTip(), "tooltip");
+        QTEST(control<QFrame>(r.form(), "wifipanel")->toolTip(), "tooltip");
         if (!report.startsWith(QLatin1String("W~eth~")))
             QTEST(r.form().link.state().currentNetwork, "network");
     }
@@ -252,60 +254,61 @@ private slots:
         Reporting r;
         writableState(r.form().link).wifiSwitchPending = true;
         r.deliver(QStringLiteral("WHome:80"));
-        QVERIFY(!r.form().wifipanel->isVisible());
+        QVERIFY(!control<QFrame>(r.form(), "wifipanel")->isVisible());
         r.deliver(QStringLiteral("ACKWIFI"));
         r.deliver(QStringLiteral("WHome:80"));
-        QVERIFY(r.form().wifipanel->isVisible());
+        QVERIFY(control<QFrame>(r.form(), "wifipanel")->isVisible());
     }
 
     void laserAndScan()
     {
         Reporting r;
         r.deliver(QStringLiteral("laserPresent:1"));
-        QVERIFY(r.form().link.state().laserPresent && r.form().laserButton->isEnabled());
+        QVERIFY(r.form().link.state().laserPresent && control<QToolButton>(r.form(), "laserButton")->isEnabled());
         r.deliver(QStringLiteral("laserPresent:true"));
-        QVERIFY(!r.form().link.state().laserPresent && !r.form().laserButton->isEnabled());
+        QVERIFY(!r.form().link.state().laserPresent && !control<QToolButton>(r.form(), "laserButton")->isEnabled());
         r.form().link.statusBarDisplay(QStringLiteral("something"), true);
         r.deliver(QStringLiteral("Enet one,80 net two,40"));
         QCOMPARE(r.form().link.state().networkScanText, QStringLiteral("Enet~one,80~net~two,40"));
-        QCOMPARE(r.form().statusBarLabel->text(), QString());
+        QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QString());
         QVERIFY(r.form().link.statusLine().statusBarTimer->isActive()); // emptied without touching the timer
     }
 
     void headlights()
     {
         Reporting r;
-        r.form().headLightButton->setEnabled(true);
+        control<QToolButton>(r.form(), "headLightButton")->setEnabled(true);
         QStringList statuses;
         for (int i = 0; i < 4; ++i) {
-            r.form().headLightButton->click();
-            statuses << r.form().statusBarLabel->text();
-            QVERIFY2(captionStandsOut(r.form().headLightButton), qPrintable(statuses.last()));
+            control<QToolButton>(r.form(), "headLightButton")->click();
+            statuses << control<QLabel>(r.form(), "statusBarLabel")->text();
+            QVERIFY2(captionStandsOut(control<QToolButton>(r.form(), "headLightButton")), qPrintable(statuses.last()));
         }
         QCOMPARE(r.f.webRtc->written, (QStringList{"XH025000", "XH050000", "XH075000", "XH000000"}));
         QCOMPARE(statuses, (QStringList{"Headlights On - Low", "Headlights On - Med", "Headlights On - Hi",
                                         "Headlights Off"}));
-        QVERIFY(!r.form().headLightButton->font().bold());
-        QCOMPARE(r.form().headLightButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
-        r.form().headLightButton->setEnabled(false);
-        r.form().headLightButtonClick();
+        QVERIFY(!control<QToolButton>(r.form(), "headLightButton")->font().bold());
+        QCOMPARE(control<QToolButton>(r.form(), "headLightButton")->palette().color(QPalette::ButtonText),
+                 QColor(Qt::black));
+        control<QToolButton>(r.form(), "headLightButton")->setEnabled(false);
+        r.form().statusPanel().headLightButtonClick();
         QCOMPARE(r.f.webRtc->written.size(), 4);
     }
 
     void laserButton()
     {
         Reporting r;
-        r.form().LaserButtonClick();
+        r.form().statusPanel().LaserButtonClick();
         QVERIFY(r.f.webRtc->written.isEmpty()); // none fitted
         writableState(r.form().link).laserPresent = true;
-        r.form().LaserButtonClick();
-        QVERIFY(r.form().laserButton->font().bold());
-        r.form().LaserButtonClick();
+        r.form().statusPanel().LaserButtonClick();
+        QVERIFY(control<QToolButton>(r.form(), "laserButton")->font().bold());
+        r.form().statusPanel().LaserButtonClick();
         QCOMPARE(r.f.webRtc->written, (QStringList{"XL123456", "XL023456"}));
-        QCOMPARE(r.form().statusBarLabel->text(), QStringLiteral("Laser Off"));
+        QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QStringLiteral("Laser Off"));
         r.f.webRtc->failing = true;
-        r.form().LaserButtonClick();
-        QCOMPARE(r.form().statusBarLabel->text(), QStringLiteral("Laser Switching failure"));
+        r.form().statusPanel().LaserButtonClick();
+        QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QStringLiteral("Laser Switching failure"));
         QVERIFY(!r.form().link.state().laserOn);
     }
 
@@ -329,9 +332,9 @@ private slots:
         QFETCH(bool, pathFails);
         writableState(r.form().link).batteryPercent = percent;
         r.f.webRtc->failing = pathFails;
-        r.form().CharginButtonClick();
+        r.form().statusPanel().CharginButtonClick();
         QTEST(r.f.webRtc->written, "sent");
-        QTEST(r.form().statusBarLabel->text(), "status");
+        QTEST(control<QLabel>(r.form(), "statusBarLabel")->text(), "status");
     }
 };
 

@@ -67,7 +67,7 @@ struct CompanionSession {
     }
     bool waitForStatus(const QString &text)
     {
-        return QTest::qWaitFor([&] { return form().statusBarLabel->text() == text; }, CompanionMs);
+        return QTest::qWaitFor([&] { return control<QLabel>(form(), "statusBarLabel")->text() == text; }, CompanionMs);
     }
     // Drives forward and checks the command reached the robot.
     bool drive()
@@ -136,9 +136,9 @@ private slots:
         TrackingShell strangers;
         const StartedProgram stranger = startStranger(strangers, s.home() + QStringLiteral("/other"), "qcloud.py");
         QVERIFY(isRunning(stranger));
-        s.form().UserName->setText(QString::fromUtf8("pil\u00f6t"));
+        control<QLineEdit>(s.form(), "UserName")->setText(QString::fromUtf8("pil\u00f6t"));
 
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QVERIFY(s.waitForStatus(QStringLiteral("Logged in via QCS")));
         QCOMPARE(s.shell.starts.size(), 2);
         QCOMPARE(s.shell.starts[0].program, RobotLink::companionStopper());
@@ -157,13 +157,13 @@ private slots:
         QVERIFY(s.drive());
         QVERIFY(s.batteryReportArrives());
 
-        s.form().DisconnectClick();
+        s.form().drivePanel().DisconnectClick();
         QVERIFY(s.robot.waitForLog(QStringLiteral("the controller said Z")));
         // the stopper ended the companion that held port 8817, and only that one
         QTRY_VERIFY_WITH_TIMEOUT(!isRunning(companion), CompanionMs);
         QVERIFY(portIsFree(8817));
         QVERIFY(isRunning(stranger));
-        QVERIFY(s.form().SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
     }
 
     void closingTheWindowEndsTheCloudCompanion()
@@ -171,7 +171,7 @@ private slots:
         CompanionSession s(QStringLiteral("QCloud"));
         QVERIFY(s.robot.start());
         QVERIFY(s.installCloudCompanion());
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QVERIFY(s.waitForStatus(QStringLiteral("Logged in via QCS")));
         const StartedProgram companion = s.shell.lastStartOf(Python);
 
@@ -190,7 +190,7 @@ private slots:
         const StartedProgram stranger = startStranger(strangers, s.home() + QStringLiteral("/other"), "quorvelbotnw");
         QVERIFY(isRunning(stranger));
 
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QCOMPARE(s.form().link.signInWatchdog().interval(), 20000);
         QVERIFY(s.waitForStatus(QStringLiteral("Logged in via WebRTC")));
         QVERIFY(!s.form().link.signInWatchdog().isActive());
@@ -202,12 +202,12 @@ private slots:
         QVERIFY(s.drive());
         QVERIFY(s.batteryReportArrives());
 
-        s.form().DisconnectClick();
+        s.form().drivePanel().DisconnectClick();
         QVERIFY(s.robot.waitForLog(QStringLiteral("the controller said Z")));
         QTRY_VERIFY(!isRunning(companion));
         QVERIFY(isRunning(stranger));
         QVERIFY(s.form().link.webRtcCompanionServer().isReady());
-        QVERIFY(s.form().SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
     }
 
     void aSignInBeforeTheStartUpStepFindsTheInterpreter()
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(QFile::link(Python, interpreter));
         const SearchPath path({bin.path(), QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
 
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QVERIFY(s.waitForStatus(QStringLiteral("Logged in via QCS")));
         QCOMPARE(s.form().link.state().pythonPath, interpreter);
         QVERIFY(isRunning(s.shell.lastStartOf(interpreter)));
@@ -244,8 +244,9 @@ private slots:
         QVERIFY(s.desk.writeFile(QStringLiteral("Data/%1/config.py").arg(description), cloudConfig(120)));
         s.form().contactList.entries[0].description = description;
 
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
-        QVERIFY2(s.waitForStatus(QStringLiteral("Logged in via QCS")), qPrintable(s.form().statusBarLabel->text()));
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
+        QVERIFY2(s.waitForStatus(QStringLiteral("Logged in via QCS")),
+                 qPrintable(control<QLabel>(s.form(), "statusBarLabel")->text()));
         QCOMPARE(s.shell.starts.last().arguments.last(), description);
     }
 
@@ -271,15 +272,15 @@ private slots:
         const QTemporaryDir emptyFolder;
         const SearchPath path({emptyFolder.path()});
 
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QFETCH(QString, box);
         if (box.contains(u'%'))
             box = box.arg(QDir(s.home()).filePath(CloudCompanion), interpreter);
         QCOMPARE(s.desk.boxTexts().last(), box);
         // the sign-in is given back at once, with nothing left waiting
-        QVERIFY(s.form().SignIn->isEnabled());
-        QCOMPARE(s.form().SignIn->text(), QStringLiteral("Sign In"));
-        QCOMPARE(s.form().statusBarLabel->text(), QString());
+        QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
+        QCOMPARE(control<QPushButton>(s.form(), "SignIn")->text(), QStringLiteral("Sign In"));
+        QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QString());
         QVERIFY(!s.form().link.state().pathCloud() && !s.form().link.state().loginRequested);
         QVERIFY(!s.form().link.signInWatchdog().isActive());
         QVERIFY(!s.shell.lastStartOf(interpreter).isValid());
@@ -288,12 +289,12 @@ private slots:
     void webRtcCompanionThatCannotStart()
     {
         CompanionSession s(QStringLiteral("webRTC"));
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QCOMPARE(s.desk.boxTexts().last(), QStringLiteral("Could not start the WebRTC companion \"%1\"")
                                                 .arg(QDir(s.home()).filePath(WebRtcCompanion)));
         // the sign-in is given back at once, with nothing left waiting
-        QVERIFY(s.form().SignIn->isEnabled());
-        QCOMPARE(s.form().statusBarLabel->text(), QString());
+        QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
+        QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QString());
         QVERIFY(!s.form().link.state().pathWebRtc() && !s.form().link.state().loginRequested);
         QVERIFY(!s.form().link.signInWatchdog().isActive());
     }
@@ -321,7 +322,7 @@ private slots:
         QFETCH(int, configBytes);
         QVERIFY(s.installCloudCompanion(configBytes, companion));
 
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         const StartedProgram started = s.shell.lastStartOf(Python);
         QVERIFY(started.isValid());
         QFETCH(QString, status);
@@ -339,8 +340,9 @@ private slots:
         QVERIFY(s.form().link.signInWatchdog().isActive());
         QCOMPARE(s.form().link.signInWatchdog().interval(), 20000);
         s.form().link.Timer3Timer(); // the companion's 20 s are up
-        QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
-        QVERIFY(s.form().SignIn->isEnabled());
+        QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
+                 QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
+        QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
         QVERIFY(!s.form().link.state().pathCloud());
         QTRY_VERIFY_WITH_TIMEOUT(!isRunning(started), CompanionMs);
         QTRY_VERIFY_WITH_TIMEOUT(portIsFree(8817), CompanionMs);
@@ -379,16 +381,16 @@ private slots:
         if (!robotAnswersPing)
             s.desk.fake.processes.exitCodes = {1};
 
-        QTest::mouseClick(s.form().SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QFETCH(QString, outcome);
         if (!robotAnswersPing && webRtcCompanion == QLatin1String("silent")) {
             QVERIFY(s.form().link.state().pathWebRtc());
             QVERIFY(s.form().link.signInWatchdog().isActive());
             s.form().link.Timer3Timer(); // the WebRTC companion's 20 s are up
         }
-        QVERIFY2(s.waitForStatus(outcome), qPrintable(s.form().statusBarLabel->text()));
+        QVERIFY2(s.waitForStatus(outcome), qPrintable(control<QLabel>(s.form(), "statusBarLabel")->text()));
         QCOMPARE(s.shell.lastStartOf(Python).isValid(), outcome.endsWith(QLatin1String("QCS")));
-        QCOMPARE(s.form().SignIn->isEnabled(), outcome.startsWith(QLatin1String("Could not")));
+        QCOMPARE(control<QPushButton>(s.form(), "SignIn")->isEnabled(), outcome.startsWith(QLatin1String("Could not")));
         QTEST(s.form().link.state().pathAttempt, "pathAttempt");
     }
 };

@@ -123,7 +123,8 @@ bool nextCloudCompanionIsHeard(const SignInFixture &desk)
     if (!next.open())
         return false;
     next.send("CONNTRY");
-    return QTest::qWaitFor([&desk] { return desk.form->statusBarLabel->text() == Connecting; }, 5000);
+    return QTest::qWaitFor([&desk] { return control<QLabel>(desk.form, "statusBarLabel")->text() == Connecting; },
+                           5000);
 }
 
 // Ends a connection with a reset rather than the orderly close.
@@ -194,7 +195,7 @@ private slots:
     void listenOnLoopbackOnly()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
         QCOMPARE(desk.form->link.webRtcCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
         QCOMPARE(desk.form->link.cloudCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
@@ -216,9 +217,9 @@ private slots:
         QTcpServer otherProgram;
         QVERIFY(otherProgram.listen(QHostAddress::LocalHost, CompanionLineServer::Port));
         SignInFixture desk(QStringLiteral("QCloud"));
-        QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(desk.form, "SignIn"), Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
-        QVERIFY(desk.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(desk.form, "SignIn")->isEnabled());
         QVERIFY(!desk.form->link.state().pathCloud() && !desk.form->link.state().loginRequested);
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
@@ -228,9 +229,9 @@ private slots:
         QTcpServer otherProgram;
         QVERIFY(otherProgram.listen(QHostAddress::LocalHost, 9002));
         SignInFixture desk(QStringLiteral("webRTC"));
-        QTest::mouseClick(desk.form->SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(desk.form, "SignIn"), Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
-        QVERIFY(desk.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(desk.form, "SignIn")->isEnabled());
         QVERIFY(!desk.form->link.state().pathWebRtc() && !desk.form->link.state().loginRequested);
         QVERIFY(!desk.form->link.signInWatchdog().isActive());
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
@@ -250,7 +251,7 @@ private slots:
     void companionMessages()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket companion;
         QVERIFY(companion.open());
         companion.send(QStringLiteral("NW:GetName"));
@@ -282,7 +283,7 @@ private slots:
     void nameRequestOutsideWebRtcSignIn()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         desk.form->link.restart();
         QFETCH(bool, cloudSignIn);
         if (cloudSignIn)
@@ -297,7 +298,7 @@ private slots:
     void theCompanionIsTheConnectionThatAskedForTheName()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket other, companion;
         QVERIFY(other.open());
         QVERIFY(companion.open());
@@ -319,7 +320,7 @@ private slots:
         desk.form->link.restart();
         QTRY_COMPARE(companion.socket.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(other.socket.state(), QAbstractSocket::UnconnectedState);
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket next;
         QVERIFY(next.open());
         next.send(QStringLiteral("NW:GetName"));
@@ -340,7 +341,7 @@ private slots:
         QFETCH(bool, webRtc);
         QFETCH(bool, reset);
         SignInFixture desk(webRtc ? QStringLiteral("webRTC") : QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         CompanionSocket webRtcCompanion;
         LineSocket cloudCompanion;
         if (webRtc) {
@@ -366,7 +367,7 @@ private slots:
 
         // the controller goes on, and serves the companion's next connection
         if (webRtc) {
-            desk.form->SignInClick();
+            desk.form->signInPanel().SignInClick();
             CompanionSocket next;
             QVERIFY(next.open());
             next.send(QStringLiteral("NW:GetName"));
@@ -379,7 +380,7 @@ private slots:
     void companionStreamsWhileItsBoxIsOpen()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         QProcess companion;
         desk.fake.boxes.holdUntil = [&companion] { return companion.state() == QProcess::NotRunning; };
         companion.start(Python, {QStringLiteral("-c"), StreamingCompanion});
@@ -395,7 +396,7 @@ private slots:
     void anotherUsersProgramIsTurnedAway()
     {
         SignInFixture desk(QStringLiteral("webRTC"));
-        desk.form->SignInClick(); // port 9002 listens from now on
+        desk.form->signInPanel().SignInClick(); // port 9002 listens from now on
         desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
         QProcess stranger;
         if (!startAsStranger(stranger, Stranger))
@@ -427,7 +428,7 @@ private slots:
     void linesOnlyWhileSomeoneListens()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         QFETCH(QString, state);
         if (state != QLatin1String("cloud sign-in"))
             desk.form->link.restart();
@@ -451,7 +452,7 @@ private slots:
         CloudInbox companionInbox;
         QVERIFY(companionInbox.listen());
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         const int firstSession = desk.form->link.state().cloudSessionId;
         LineSocket companion;
         QVERIFY(companion.open());
@@ -459,7 +460,7 @@ private slots:
         QVERIFY(companionInbox.waitForLineStarting(cloudFrame(firstSession, QStringLiteral("U"))));
 
         desk.form->link.restart();
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         const int secondSession = desk.form->link.state().cloudSessionId;
         QVERIFY(secondSession != firstSession);
         QVERIFY(!desk.boxTexts().contains(PortMessage));
@@ -471,11 +472,11 @@ private slots:
     void windowGoesWithACompanionConnected()
     {
         auto desk = std::make_unique<SignInFixture>(QStringLiteral("QCloud"));
-        desk->form->SignInClick();
+        desk->form->signInPanel().SignInClick();
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNTRY");
-        QTRY_COMPARE(desk->form->statusBarLabel->text(), Connecting);
+        QTRY_COMPARE(control<QLabel>(desk->form, "statusBarLabel")->text(), Connecting);
         desk.reset();
         QTRY_VERIFY(!companion.isOpen());
     }
@@ -489,7 +490,7 @@ private slots:
     void overlongLine()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         LineSocket longLines, companion;
         QVERIFY(longLines.open());
         QVERIFY(companion.open());
@@ -498,13 +499,13 @@ private slots:
         // the trailing blanks are trimmed off a line that is read
         longLines.send("CONNTRY" + QByteArray(length - 7, ' '));
         if (withinLimit)
-            QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+            QTRY_COMPARE(control<QLabel>(desk.form, "statusBarLabel")->text(), Connecting);
         else
             QTRY_VERIFY(!longLines.isOpen());
         companion.send("CONNEND:7");
         QVERIFY(boxShown(desk, QString::fromLatin1(EndedText + "7")));
         QCOMPARE(longLines.isOpen(), withinLimit);
-        QCOMPARE(desk.form->statusBarLabel->text() == Connecting, withinLimit);
+        QCOMPARE(control<QLabel>(desk.form, "statusBarLabel")->text() == Connecting, withinLimit);
     }
 
     void floodOfConnections_data()
@@ -516,11 +517,11 @@ private slots:
     void floodOfConnections()
     {
         SignInFixture desk(QStringLiteral("QCloud"));
-        desk.form->SignInClick();
+        desk.form->signInPanel().SignInClick();
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNTRY");
-        QTRY_COMPARE(desk.form->statusBarLabel->text(), Connecting);
+        QTRY_COMPARE(control<QLabel>(desk.form, "statusBarLabel")->text(), Connecting);
         QFETCH(bool, openConnection);
         if (!openConnection)
             companion.socket.disconnectFromHost();

@@ -62,7 +62,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         const QSize signInSize = f.form->frameGeometry().size();
         f.form->link.callAnswered(); // the drive view, at the bottom of the screen
-        f.form->DisconnectClick();
+        f.form->drivePanel().DisconnectClick();
         QCOMPARE(f.form->frameGeometry().size(), signInSize);
         QCOMPARE(f.form->frameGeometry().size(), QSize(240, 430));
         const QPoint off = f.form->frameGeometry().center() - f.form->screen()->geometry().center();
@@ -96,15 +96,15 @@ private slots:
         QFETCH(int, path);
         onPath(f, path);
         writableState(f.form->link).loginRequested = writableState(f.form->link).sessionOpen = true;
-        f.form->SignIn->setEnabled(false);
-        f.form->SignIn->setText(QStringLiteral("Signing in"));
+        control<QPushButton>(f.form, "SignIn")->setEnabled(false);
+        control<QPushButton>(f.form, "SignIn")->setText(QStringLiteral("Signing in"));
         LinkFixtureAccess::Timer3(f.form->link).start();
         f.form->link.restart();
         QTEST(f.fake.journal, "journal");
         const LinkState &s = f.form->link.state();
         QVERIFY(!s.pathCloud() && !s.pathSocket() && !s.pathWebRtc() && !s.loginRequested && !s.sessionOpen);
-        QVERIFY(f.form->SignIn->isEnabled());
-        QCOMPARE(f.form->SignIn->text(), QStringLiteral("Sign In"));
+        QVERIFY(control<QPushButton>(f.form, "SignIn")->isEnabled());
+        QCOMPARE(control<QPushButton>(f.form, "SignIn")->text(), QStringLiteral("Sign In"));
         QVERIFY(f.form->link.signInWatchdog().isActive()); // the callers stop the watchdog
         // the WebRTC companion's server stays listening for the next session
         QCOMPARE(f.form->link.webRtcCompanionServer().isReady(), path == WebRtc);
@@ -159,17 +159,17 @@ private slots:
         writableState(f.form->link).inSession = writableState(f.form->link).panPresent = true;
         writableState(f.form->link).laserOn = writableState(f.form->link).remoteChargingOn = true;
         writableState(f.form->link).headlightLevel = 2;
-        f.form->DisconnectClick();
+        f.form->drivePanel().DisconnectClick();
         // the laser, head charging and headlights go off while the path is still up
         const QString prefix = path == Socket ? QStringLiteral("0.000:") : path == Cloud ? QStringLiteral("0BEEF:") : QString();
         QCOMPARE(f.sent(),
                  (QStringList{prefix + "XL023456", prefix + "XQ023456", prefix + "XH000000", prefix + "Z"}));
         QVERIFY(!f.form->link.state().laserOn && !f.form->link.state().remoteChargingOn);
         QCOMPARE(f.form->link.state().headlightLevel, 0);
-        QVERIFY(!f.form->headLightButton->font().bold());
+        QVERIFY(!control<QToolButton>(f.form, "headLightButton")->font().bold());
         QVERIFY(f.fake.journal.contains(QStringLiteral("pause 500")));
         QVERIFY(!f.form->link.state().inSession && !f.form->link.state().panPresent);
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
     }
 
@@ -181,9 +181,9 @@ private slots:
         f.form->settings.Logging = true;
         f.fake.clock.now = 45296789;               // 12:34:56.789
         f.selectRobot(QStringLiteral("lab-head")); // no conferencing client was ever reached
-        f.form->DisconnectClick();
+        f.form->drivePanel().DisconnectClick();
         QCOMPARE(f.fake.journal, QStringList{"pause 500"}); // no key strokes
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QFile log(folder.filePath(QStringLiteral("log.txt")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("12:34:56.789 : Error in end call in disconnectclick\r\n"));
@@ -268,7 +268,7 @@ private slots:
         QElapsedTimer waited;
         waited.start();
 
-        QTest::mouseClick(s.form->SignIn, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(s.form, "SignIn"), Qt::LeftButton);
         QTRY_VERIFY(!s.form->isVisible());
         QVERIFY(!closedAtOnce);
         // the query was given up for the close, not at its answer limit

@@ -32,9 +32,9 @@ struct SignIn : SignInFixture {
     explicit SignIn(const QString &key = QStringLiteral("Socket"), const QString &baseName = QStringLiteral("127.0.0.1"))
         : SignInFixture(key, nullptr, nullptr, baseName)
     {
-        LinkFixtureAccess::useNameServer(form->link, std::make_unique<NameServer>(network, 300));
-        form->UserName->setText(QStringLiteral("pilot"));
-        form->PassWord->setText(QStringLiteral("secret"));
+        LinkFixtureAccess::useNameServer(form->link, std::make_unique<NameServer>(parts->network, 300));
+        control<QLineEdit>(form, "UserName")->setText(QStringLiteral("pilot"));
+        control<QLineEdit>(form, "PassWord")->setText(QStringLiteral("secret"));
         form->settings.driveTimeOut = 700;
         form->settings.speedToMute = 2;
         form->settings.accelSetting = 7;
@@ -64,8 +64,8 @@ private slots:
         SignIn s;
         s.versionReply = "3.7";
         s.fake.clock.now = 1393675200045;
-        QTest::mouseClick(s.form->SignIn, Qt::LeftButton);
-        QVERIFY(!s.form->SignIn->isEnabled());
+        QTest::mouseClick(control<QPushButton>(s.form, "SignIn"), Qt::LeftButton);
+        QVERIFY(!control<QPushButton>(s.form, "SignIn")->isEnabled());
         QCOMPARE(s.form->link.signInWatchdog().interval(), 6000);
         QVERIFY(s.form->link.signInWatchdog().isActive());
         QCOMPARE(s.form->link.socketConnectTimeOut().interval(), 4000); // the connection's own limit
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(robot.waitForCommand(QStringLiteral("XE070000")));
         QVERIFY(s.form->driveViewShown);
         QCOMPARE(s.form->windowTitle(), QStringLiteral("QuorvelBot Vindra"));
-        QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Logged in via Direct Socket"));
+        QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QStringLiteral("Logged in via Direct Socket"));
         QVERIFY(!s.form->link.signInWatchdog().isActive());
         QVERIFY(s.form->link.commandTimeOut().isActive());
         QCOMPARE(s.form->link.commandTimeOut().interval(), 15000);
@@ -91,13 +91,13 @@ private slots:
         QVERIFY(robot.waitForCommand(QStringLiteral("PING:") + stamp));
         s.fake.clock.now += 153;
         robot.send(QStringLiteral("PING:") + stamp);
-        QTRY_COMPARE(s.form->connectionDelayLabel->text(), QStringLiteral("0.153 s"));
+        QTRY_COMPARE(control<QLabel>(s.form, "connectionDelayLabel")->text(), QStringLiteral("0.153 s"));
 
         // fifteen seconds of silence end the session as End does
         s.form->link.commandTimeOutTimerTimer();
         QVERIFY(robot.waitForCommand(QStringLiteral("Z")));
         QVERIFY(!s.form->driveViewShown);
-        QVERIFY(s.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
         QVERIFY(!s.form->link.state().pathSocket());
     }
 
@@ -120,7 +120,7 @@ private slots:
         SignIn s;
         QFETCH(QByteArray, versionReply);
         s.versionReply = versionReply;
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QFETCH(bool, plain);
         const QString login = plain ? QStringLiteral("Upilot:secret:3.2:20:700")
                                     : QStringLiteral("U%1:%2:3.2:20:700").arg(md5("pilot"), md5("secret"));
@@ -155,23 +155,23 @@ private slots:
                             "#LastSelected:1\r\n"
                             "Auto,Hall,hallrobot,PolyCom,bob,pw2,1:2:3:4:5:6\r\n"
                             "Socket,Lab bench,127.0.0.1,Other,,,45:45:45:45:45:45\r\n"));
-        s.form->loadQuorvelbot();
+        s.form->signInPanel().loadQuorvelbot();
         s.versionReply = "3.7";    // the login carries the texts themselves
         QStringList statusAtQuery; // what the status line says while the version is asked
         const auto answer = s.nameServer.answer;
         s.nameServer.answer = [&](const HttpRequest &request) {
-            statusAtQuery << s.form->statusBarLabel->text();
+            statusAtQuery << control<QLabel>(s.form, "statusBarLabel")->text();
             return answer(request);
         };
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(bool, rememberMe);
-        s.form->UserName->setText(user);
-        s.form->PassWord->setText(password);
-        s.form->CheckBox1->setChecked(rememberMe);
-        s.form->ListBox1->setCurrentRow(1);
+        control<QLineEdit>(s.form, "UserName")->setText(user);
+        control<QLineEdit>(s.form, "PassWord")->setText(password);
+        control<QCheckBox>(s.form, "CheckBox1")->setChecked(rememberMe);
+        control<QListWidget>(s.form, "ListBox1")->setCurrentRow(1);
 
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
 
         QVERIFY(robot.waitForCommand(QStringLiteral("U%1:%2:3.2:20:700").arg(user, password)));
         QFETCH(QString, statusWhileAsking);
@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(chosen.savedUserName, kept ? user : QString());
         QCOMPARE(chosen.savedPassword, kept ? password : QString());
         QCOMPARE(s.form->contactList.lastSelected, 2);
-        QCOMPARE(s.form->UserName->text(), user);
-        QCOMPARE(s.form->PassWord->text(), password);
+        QCOMPARE(control<QLineEdit>(s.form, "UserName")->text(), user);
+        QCOMPARE(control<QLineEdit>(s.form, "PassWord")->text(), password);
     }
 
     void unreadableListEndsTheSignIn()
@@ -200,7 +200,7 @@ private slots:
         RefusedOpens refused(s.home.filePath(QStringLiteral("quorvelbot.ini")));
         if (!refused.available())
             QSKIP("the system does not let this process refuse file opens");
-        QVERIFY_THROWS_EXCEPTION(LinkError, s.form->SignInClick());
+        QVERIFY_THROWS_EXCEPTION(LinkError, s.form->signInPanel().SignInClick());
         QCOMPARE(ends.count(), 1);
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
         QVERIFY(!s.form->link.state().pathSocket());
@@ -232,14 +232,14 @@ private slots:
                 full.emplace(16);
             else
                 noHandles.emplace();
-            s.form->SignInClick();
+            s.form->signInPanel().SignInClick();
         }
         QCOMPARE(s.boxTexts().size(), 1);
         QVERIFY2(s.boxTexts()[0].startsWith("The robot list could not be saved.\r\nCould not write " + list),
                  qPrintable(s.boxTexts()[0]));
         QCOMPARE(s.fake.boxes.shown[0].icon, BoxIcon::Error);
-        QVERIFY(s.form->SignIn->isEnabled());
-        QVERIFY(s.form->statusBarLabel->text().isEmpty());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+        QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
         QVERIFY(!s.form->link.state().pathSocket());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -253,7 +253,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         SignIn s;
         s.versionReply = "3.5";
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QLocale::setDefault(QLocale::c());
         QCOMPARE(s.form->link.state().loginType, 0);
     }
@@ -263,7 +263,7 @@ private slots:
         RecordingRobot robot;
         SignIn s;
         s.nameServer.answer = [](const HttpRequest &) { return std::optional<HttpAnswer>(); };
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         // the version query fails after its limit; sign-in goes on with digests
         QCOMPARE(s.boxTexts().size(), 2);
         QVERIFY(s.boxTexts()[0].contains(QLatin1String("did not answer")));
@@ -292,7 +292,7 @@ private slots:
         SignIn s(QStringLiteral("Socket"), baseName);
         QFETCH(QByteArray, addressReply);
         s.addressReply = addressReply;
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QFETCH(bool, lookedUp);
         QCOMPARE(s.nameServerQueries().contains("getIP=" + baseName.toLatin1()), lookedUp);
         QFETCH(QString, message);
@@ -302,8 +302,8 @@ private slots:
         } else {
             QCOMPARE(s.boxTexts().last(), message);
             QVERIFY(s.fake.processes.commandLines.isEmpty());
-            QVERIFY(s.form->SignIn->isEnabled());
-            QCOMPARE(s.form->statusBarLabel->text(), QString());
+            QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+            QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QString());
         }
     }
 
@@ -311,31 +311,32 @@ private slots:
     {
         SignIn s;
         s.fake.processes.exitCodes = {1};
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not find the Robot. Aborting connection"));
         QVERIFY(!s.form->link.state().pathSocket() && !s.form->link.state().loginRequested);
-        QVERIFY(s.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
     }
 
     void refusedConnectionEndsAtTheWatchdog()
     {
         SignIn s; // nothing listens on port 9000
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QVERIFY(s.form->link.signInWatchdog().isActive());
         QTest::qWait(100);
         s.form->link.Timer3Timer();
-        QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
+        QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(),
+                 QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
         QVERIFY(s.form->link.statusLine().statusBarTimer->isActive());
-        QVERIFY(s.form->SignIn->isEnabled());
-        QCOMPARE(s.form->SignIn->text(), QStringLiteral("Sign In"));
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+        QCOMPARE(control<QPushButton>(s.form, "SignIn")->text(), QStringLiteral("Sign In"));
     }
 
     void reminderOncePerRun()
     {
         SignIn s;
         s.fake.processes.exitCodes = {1, 1};
-        s.form->SignInClick();
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().count(AvReminder), 1);
     }
 
@@ -354,7 +355,7 @@ private slots:
         QFETCH(QString, key);
         SignIn s(key);
         s.fake.processes.exitCodes = {1}; // stops the socket attempt at the ping
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QTEST(s.form->link.state().pathAttempt, "pathAttempt");
     }
 
@@ -374,7 +375,7 @@ private slots:
             QVERIFY(s.writeFile(QStringLiteral("Data/Lab bench/config.py"), QByteArray(configBytes, '#')));
         }
         s.fake.processes.exitCodes = {1};
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         // the ping failed: WebRTC at once, its watchdog at 20 s
         QCOMPARE(s.form->link.state().pathAttempt, 1);
         QVERIFY(s.form->link.state().pathWebRtc());
@@ -387,13 +388,14 @@ private slots:
         QCOMPARE(s.form->link.state().pathCloud(), cloudTried);
         QVERIFY(!s.form->link.state().autoFallback);
         if (cloudTried) {
-            QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Connecting..."));
+            QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QStringLiteral("Connecting..."));
             // the companion has 20 s to reach the robot
             QCOMPARE(s.form->link.signInWatchdog().interval(), 20000);
             QVERIFY(s.form->link.signInWatchdog().isActive());
         } else {
-            QCOMPARE(s.form->statusBarLabel->text(), QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
-            QVERIFY(s.form->SignIn->isEnabled());
+            QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(),
+                     QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
+            QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
         }
     }
 
@@ -411,27 +413,27 @@ private slots:
         SignIn s;
         QFETCH(QString, user);
         QFETCH(bool, select);
-        s.form->UserName->setText(user);
+        control<QLineEdit>(s.form, "UserName")->setText(user);
         if (!select)
-            s.form->ListBox1->clearSelection();
-        s.form->SignInClick();
+            control<QListWidget>(s.form, "ListBox1")->clearSelection();
+        s.form->signInPanel().SignInClick();
         QTEST(s.boxTexts().last(), "message");
         QCOMPARE(s.fake.boxes.shown.last().caption, QStringLiteral("Error"));
         QCOMPARE(s.fake.boxes.shown.last().icon, BoxIcon::Error);
-        QTEST(s.form->SignIn->isEnabled(), "enabledAfter");
+        QTEST(control<QPushButton>(s.form, "SignIn")->isEnabled(), "enabledAfter");
         QVERIFY(s.nameServer.requests.isEmpty());
     }
 
     void emptyListAndUnknownKey()
     {
         SignIn s(QStringLiteral("Telepathy"));
-        s.form->SignInClick();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Selected transport method is no longer supported.\r\n"
                                                      "Delete contact and re-add it with a different control path "
                                                      "option. "));
-        QVERIFY(s.form->SignIn->isEnabled());
-        s.form->ListBox1->clear();
-        s.form->SignInClick();
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
+        control<QListWidget>(s.form, "ListBox1")->clear();
+        s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().last(),
                  QStringLiteral("Add a QuorvelBot to the QuorvelBot contact list before signing in"));
     }
@@ -443,7 +445,7 @@ private slots:
         s.form->link.Timer3Timer();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not establish a call to Vindra Head\r\nManually establish a "
                                                      "call to Vindra Head first and login in to the Robot"));
-        QVERIFY(s.form->SignIn->isEnabled());
+        QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
     }
 };
 

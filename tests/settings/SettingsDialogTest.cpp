@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(s.sent(), QStringList{"A"});
         QVERIFY(s.form().userTimer->isActive());
         QCOMPARE(s.form().userTimer->interval(), 500);
-        QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Waiting for user list"));
+        QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QStringLiteral("Waiting for user list"));
         s.form().userTimerTrigger();
         QVERIFY(s.form().userTimer->isActive());
         QVERIFY(!s.dialog->isVisible());
@@ -240,7 +240,8 @@ private slots:
         QVERIFY(s.form().userTimer->isActive());
         s.form().userTimerTrigger(); // ten seconds
         QVERIFY(!s.form().userTimer->isActive());
-        QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("No user list from the robot; please try again"));
+        QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
+                 QStringLiteral("No user list from the robot; please try again"));
         // a list arriving late opens nothing
         s.form().link.processIncomingData(twoUsers);
         QTest::qWait(600);
@@ -281,9 +282,10 @@ private slots:
         });
         QCOMPARE(s.sent(), sent);
         if (ok) {
-            QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Waiting for remote acknowledgement"));
+            QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
+                     QStringLiteral("Waiting for remote acknowledgement"));
             s.form().link.processIncomingData(QStringLiteral("ACKUSER"));
-            QCOMPARE(s.form().statusBarLabel->text(), QStringLiteral("Remote Setting Updated"));
+            QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QStringLiteral("Remote Setting Updated"));
         }
         if (action.startsWith(u"speed") && ok)
             QCOMPARE(s.state().maxSpeed, sent[1].mid(1, 2).toInt());
@@ -611,7 +613,7 @@ private slots:
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
             typeUser(d, QStringLiteral("carol:pass1:0"));
             d.addUserButton->click();
-            s.form().Disconnect->click();
+            control<QPushButton>(s.form(), "Disconnect")->click();
             closed = !d.isVisible();
         });
         QVERIFY(closed);
@@ -623,7 +625,8 @@ private slots:
     {
         SettingsFixture s;
         s.signedIn(true);
-        s.form().padDragging = true;
+        holdPad(s.form());
+        s.f->webRtc->written.clear(); // with the stops of the press
         s.form().link.setWheelDemands(60, 40);
         bool stopped = false;
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
@@ -640,12 +643,12 @@ private slots:
         s.signedIn(true);
         TJoyRelPos forward;
         forward.Y = -0.8;
-        s.form().JoyStickMove(s.form().JoystickDevice1, forward, {});
+        s.form().joystickDrive().JoyStickMove(s.form().joystickDrive().device(), forward, {});
         QVERIFY(s.form().link.leftWheelDemand() != 0);
         bool stopped = false;
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
             forward.Y = -0.9;
-            s.form().JoyStickMove(s.form().JoystickDevice1, forward, {});
+            s.form().joystickDrive().JoyStickMove(s.form().joystickDrive().device(), forward, {});
             stopped = s.form().link.leftWheelDemand() == 0 && s.form().link.rightWheelDemand() == 0;
             d.reject();
         });

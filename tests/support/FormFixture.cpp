@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
-FormFixture::FormFixture(bool realPaths) : form(std::make_unique<TForm2>(fake.platform(), network))
+FormFixture::FormFixture(bool realPaths)
+    : parts(std::make_unique<WindowParts>(fake.platform())), form(parts->window())
 {
     if (realPaths)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 #include "LinkFixture.h"
-#include "ui/TForm2.h"
+#include "WindowParts.h"
 
 // A main window on doubles of the platform, its link's three paths
 // recording (or, with realPaths, its own WebSocket client and servers).
@@ -8,8 +8,7 @@ struct FormFixture {
     explicit FormFixture(bool realPaths = false);
 
     FakePlatform fake;
-
-    QtNetworkServices network;
+    std::unique_ptr<WindowParts> parts; // the stores and the link, as the program's Application has them
     std::unique_ptr<TForm2> form;
     RecordingTransport *cloud = nullptr;
     RecordingTransport *socket = nullptr;

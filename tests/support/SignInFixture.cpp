@@ -28,17 +28,19 @@ SignInFixture::SignInFixture(const QString &pathKey, Shell *shell, Pause *pause,
         platform.pause = pause;
     if (joysticks)
         platform.joysticks = joysticks;
-    form = std::make_unique<TForm2>(platform, network);
+    parts = std::make_unique<WindowParts>(platform);
+    form = parts->window();
     form->driveViewShown = true; // so that the switch lays out the sign-in view
     form->disableDriveView();
-    form->loadQuorvelbot();
-    form->UserName->setText(QStringLiteral("operator"));
-    form->PassWord->setText(QStringLiteral("vindra"));
+    form->signInPanel().loadQuorvelbot();
+    control<QLineEdit>(form, "UserName")->setText(QStringLiteral("operator"));
+    control<QLineEdit>(form, "PassWord")->setText(QStringLiteral("vindra"));
 }
 
 SignInFixture::~SignInFixture()
 {
     form.reset();
+    parts.reset();
     qunsetenv("QUORVELBOT_SERVER");
     qunsetenv("QUORVELBOT_HOME");
 }

@@ -2,8 +2,7 @@
 #include "FakePlatform.h"
 #include "FakeWebServer.h"
 #include "LinkFixture.h"
-#include "net/QtNetworkServices.h"
-#include "ui/TForm2.h"
+#include "WindowParts.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -34,6 +33,6 @@ struct SignInFixture {
     QByteArray versionReply = "3.71";
     QByteArray addressReply = "127.0.0.1";
     FakePlatform fake;
-    QtNetworkServices network;
+    std::unique_ptr<WindowParts> parts;
     std::unique_ptr<TForm2> form;
 };

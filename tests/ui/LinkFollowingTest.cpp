@@ -21,7 +21,7 @@ void signingIn(FormFixture &f, const QString &peer = QStringLiteral("Other"),
     f.selectRobot(peer, memories);
     writableState(f.form->link).activePath = ControlPath::DirectSocket;
     writableState(f.form->link).loginRequested = true;
-    f.form->SignIn->setEnabled(false);
+    control<QPushButton>(f.form, "SignIn")->setEnabled(false);
     LinkFixtureAccess::Timer3(f.form->link).start(6000);
 }
 
@@ -57,9 +57,9 @@ private slots:
     {
         FormFixture f;
         f.form->link.statusBarDisplay("Ready", false);
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         LinkFixtureAccess::statusLine(f.form->link).statusBarTimerTimer();
-        QCOMPARE(f.form->statusBarLabel->text(), QString());
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QString());
     }
 
     void loginAnswerOpensTheDriveView()
@@ -78,12 +78,12 @@ private slots:
         FormFixture f;
         signingIn(f, QStringLiteral("Other"), QStringLiteral("10:20:30:40:50:60"));
         f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
-        QCOMPARE(f.form->cameraMemories[0].tilt, 10);
-        QCOMPARE(f.form->cameraMemories[0].pan, 20);
-        QCOMPARE(f.form->cameraMemories[1].tilt, 30);
-        QCOMPARE(f.form->cameraMemories[1].pan, 40);
-        QCOMPARE(f.form->cameraMemories[2].tilt, 50);
-        QCOMPARE(f.form->cameraMemories[2].pan, 60);
+        QCOMPARE(f.form->cameraPanel().memories()[0].tilt, 10);
+        QCOMPARE(f.form->cameraPanel().memories()[0].pan, 20);
+        QCOMPARE(f.form->cameraPanel().memories()[1].tilt, 30);
+        QCOMPARE(f.form->cameraPanel().memories()[1].pan, 40);
+        QCOMPARE(f.form->cameraPanel().memories()[2].tilt, 50);
+        QCOMPARE(f.form->cameraPanel().memories()[2].pan, 60);
     }
 
     void loginAnswerKeepsTheWindowOnTopWhenAsked_data()
@@ -129,13 +129,13 @@ private slots:
     {
         ListFolder home(rememberedList);
         FormFixture f;
-        f.form->loadQuorvelbot(); // fills in the remembered credentials and checks Remember Me
-        QCOMPARE(f.form->PassWord->text(), QStringLiteral("secret"));
+        f.form->signInPanel().loadQuorvelbot(); // fills in the remembered credentials and checks Remember Me
+        QCOMPARE(control<QLineEdit>(f.form, "PassWord")->text(), QStringLiteral("secret"));
         QVERIFY(f.form->contactList.rememberMe);
         QFETCH(QString, answer);
         f.form->link.processIncomingData(answer);
-        QTEST(f.form->statusBarLabel->text(), "status");
-        QTEST(f.form->PassWord->text(), "passwordField");
+        QTEST(control<QLabel>(f.form, "statusBarLabel")->text(), "status");
+        QTEST(control<QLineEdit>(f.form, "PassWord")->text(), "passwordField");
         QVERIFY(f.form->contactList.rememberMe);
         QTEST(home.list(), "list"); // the old password is not kept after a change
     }
@@ -144,11 +144,11 @@ private slots:
     {
         FormFixture f;
         signingIn(f);
-        f.form->SignIn->setText(QStringLiteral("Signing in"));
+        control<QPushButton>(f.form, "SignIn")->setText(QStringLiteral("Signing in"));
         f.form->link.processIncomingData(QStringLiteral("UPERROR"));
-        QVERIFY(f.form->SignIn->isEnabled());
-        QCOMPARE(f.form->SignIn->text(), QStringLiteral("Sign In"));
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Username/Password Error"));
+        QVERIFY(control<QPushButton>(f.form, "SignIn")->isEnabled());
+        QCOMPARE(control<QPushButton>(f.form, "SignIn")->text(), QStringLiteral("Sign In"));
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Username/Password Error"));
     }
 
     void robotEndsTheSession()
@@ -158,8 +158,8 @@ private slots:
         f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         f.form->link.processIncomingData(QStringLiteral("Z"));
         QVERIFY(!f.form->driveViewShown);
-        QVERIFY(f.form->SignIn->isEnabled());
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
+        QVERIFY(control<QPushButton>(f.form, "SignIn")->isEnabled());
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
     }
 };

@@ -53,18 +53,18 @@ private slots:
         QCOMPARE(f.form->size(), QSize(240, 430));
         QVERIFY(f.form->settings.Logging);
         QCOMPARE(f.form->settings.driveTimeOut, 700);
-        QCOMPARE(f.form->ListBox1->count(), 2);
-        QCOMPARE(f.form->ListBox1->item(0)->text(), QStringLiteral("Lab bench (Other)"));
-        QCOMPARE(f.form->ListBox1->item(1)->text(), QStringLiteral("Hall (Other)"));
-        QCOMPARE(f.form->ListBox1->currentRow(), 1);
+        QCOMPARE(control<QListWidget>(f.form, "ListBox1")->count(), 2);
+        QCOMPARE(control<QListWidget>(f.form, "ListBox1")->item(0)->text(), QStringLiteral("Lab bench (Other)"));
+        QCOMPARE(control<QListWidget>(f.form, "ListBox1")->item(1)->text(), QStringLiteral("Hall (Other)"));
+        QCOMPARE(control<QListWidget>(f.form, "ListBox1")->currentRow(), 1);
         // the chosen robot's remembered credentials fill the fields
-        QCOMPARE(f.form->UserName->text(), QStringLiteral("pilot"));
-        QCOMPARE(f.form->PassWord->text(), QStringLiteral("secret"));
-        QVERIFY(f.form->CheckBox1->isChecked() && f.form->contactList.rememberMe);
+        QCOMPARE(control<QLineEdit>(f.form, "UserName")->text(), QStringLiteral("pilot"));
+        QCOMPARE(control<QLineEdit>(f.form, "PassWord")->text(), QStringLiteral("secret"));
+        QVERIFY(control<QCheckBox>(f.form, "CheckBox1")->isChecked() && f.form->contactList.rememberMe);
         QVERIFY(f.form->LoginTimer->isActive());
         QCOMPARE(f.form->LoginTimer->interval(), 500);
-        QCOMPARE(f.form->cameraMemories[2].tilt, 45);
-        QCOMPARE(f.form->cameraMemories[2].pan, 0);
+        QCOMPARE(f.form->cameraPanel().memories()[2].tilt, 45);
+        QCOMPARE(f.form->cameraPanel().memories()[2].pan, 0);
         QVERIFY(f.fake.boxes.shown.isEmpty());
         QVERIFY(f.fake.instance.knocked);
     }
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(f.fake.boxes.shown.size(), 2);
         QCOMPARE(f.fake.boxes.shown[0].text, QStringLiteral("Bad Entry in settings file at line 2"));
         QCOMPARE(f.fake.boxes.shown[1].text, QStringLiteral("Bad Entry in botlist file at line 2"));
-        QCOMPARE(f.form->ListBox1->count(), 0);
+        QCOMPARE(control<QListWidget>(f.form, "ListBox1")->count(), 0);
     }
 
     // Files full of bad lines: three boxes each, and a fourth that counts the
@@ -140,7 +140,7 @@ private slots:
         f.fake.instance.anotherRuns = true;
         QCOMPARE(f.form->FormCreate(), std::optional<int>(0));
         QCOMPARE(f.fake.instance.knocks, QStringList{"QuorvelBot"});
-        QCOMPARE(f.form->ListBox1->count(), 0); // nothing else ran
+        QCOMPARE(control<QListWidget>(f.form, "ListBox1")->count(), 0); // nothing else ran
     }
 
     void aLockThatCannotBeMadeEndsTheStart()
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(f.form->FormCreate(), std::optional<int>(1));
         QCOMPARE(f.fake.boxes.shown.size(), 1);
         QCOMPARE(f.fake.boxes.shown[0].text, QStringLiteral("Cannot create the lock"));
-        QCOMPARE(f.form->ListBox1->count(), 0);
+        QCOMPARE(control<QListWidget>(f.form, "ListBox1")->count(), 0);
     }
 
     void theKnockRaisesOnlyTheSignInView()
@@ -178,14 +178,14 @@ private slots:
         controller.state.axes.fill(32767);
         f.fake.joysticks.attached << controller;
         QVERIFY(!f.form->FormCreate());
-        QVERIFY(!f.form->JoystickDevice1); // nothing waits for it before the window shows
+        QVERIFY(!f.form->joystickDrive().device()); // nothing waits for it before the window shows
         f.form->show();
-        QTRY_VERIFY(f.form->JoystickDevice1);
-        QVERIFY(f.form->JoystickDevice1->Active());
+        QTRY_VERIFY(f.form->joystickDrive().device());
+        QVERIFY(f.form->joystickDrive().device()->Active());
 
-        f.form->UserName->clear(); // a sign-in now stops at its first check
+        control<QLineEdit>(f.form, "UserName")->clear(); // a sign-in now stops at its first check
         f.fake.joysticks.attached[0].state.buttons = 0x80;
-        f.form->JoystickDevice1->PollDevice();
+        f.form->joystickDrive().device()->PollDevice();
         QCOMPARE(f.fake.boxes.shown.size(), 1);
         QCOMPARE(f.fake.boxes.shown[0].text, QStringLiteral("Enter a Username and Password before continuing"));
     }

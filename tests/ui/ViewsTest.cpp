@@ -65,22 +65,27 @@ private slots:
         FormFixture f;
         signInView(f);
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
-        for (QWidget *w : std::initializer_list<QWidget *>{f.form->ListBox1, f.form->UserName, f.form->PassWord,
-                                                           f.form->SignIn, f.form->addBotName, f.form->delBot,
-                                                           f.form->helpButton, f.form->Image3, f.form->CheckBox1})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 control<QListWidget>(f.form, "ListBox1"), control<QLineEdit>(f.form, "UserName"),
+                 control<QLineEdit>(f.form, "PassWord"), control<QPushButton>(f.form, "SignIn"),
+                 control<QPushButton>(f.form, "addBotName"), control<QPushButton>(f.form, "delBot"),
+                 control<QPushButton>(f.form, "helpButton"), control<Picture>(f.form, "Image3"),
+                 control<QCheckBox>(f.form, "CheckBox1")})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-        for (QWidget *w : std::initializer_list<QWidget *>{f.form->Image1, f.form->Image4, f.form->Panel3,
-                                                           f.form->adminOptionButton, f.form->Panel2,
-                                                           f.form->wifipanel, f.form->connectionDelayLabel})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 control<Picture>(f.form, "Image1"), control<Picture>(f.form, "Image4"),
+                 control<QFrame>(f.form, "Panel3"), control<QPushButton>(f.form, "adminOptionButton"),
+                 control<QFrame>(f.form, "Panel2"), control<QFrame>(f.form, "wifipanel"),
+                 control<QLabel>(f.form, "connectionDelayLabel")})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        QCOMPARE(f.form->Panel1->y(), 375);
-        QCOMPARE(f.form->Panel1->width(), 430);
-        QVERIFY(!f.form->keyPreview);
+        QCOMPARE(control<QFrame>(f.form, "Panel1")->y(), 375);
+        QCOMPARE(control<QFrame>(f.form, "Panel1")->width(), 430);
+        QVERIFY(!f.form->drivePanel().keysPreviewed());
         // the password is masked with asterisks, what was typed kept as it is
-        f.form->PassWord->setText(QStringLiteral("vindra"));
-        QCOMPARE(f.form->PassWord->displayText(), QStringLiteral("******"));
-        QCOMPARE(f.form->PassWord->text(), QStringLiteral("vindra"));
-        f.form->PassWord->setText(QStringLiteral("********"));
+        control<QLineEdit>(f.form, "PassWord")->setText(QStringLiteral("vindra"));
+        QCOMPARE(control<QLineEdit>(f.form, "PassWord")->displayText(), QStringLiteral("******"));
+        QCOMPARE(control<QLineEdit>(f.form, "PassWord")->text(), QStringLiteral("vindra"));
+        control<QLineEdit>(f.form, "PassWord")->setText(QStringLiteral("********"));
         saveArtefact(f.form.get(), QStringLiteral("sign-in-view"));
     }
 
@@ -106,33 +111,36 @@ private slots:
         f.form->enableDriveView();
 
         QTEST(f.form->windowTitle(), "title");
-        QTEST(f.form->Image1->isVisible(), "padShown");
-        QTEST(f.form->Disconnect->x(), "disconnectLeft");
-        QTEST(f.form->Panel3->x(), "cameraLeft");
-        QTEST(f.form->laserButton->x(), "laserLeft");
-        QCOMPARE(f.form->chargingButton->isVisible(), model == QLatin1String("M3"));
-        QVERIFY(f.form->headLightButton->isVisible());
-        for (QWidget *w : std::initializer_list<QWidget *>{f.form->ListBox1, f.form->SignIn, f.form->UserName,
-                                                           f.form->Image3, f.form->helpButton})
+        QTEST(control<Picture>(f.form, "Image1")->isVisible(), "padShown");
+        QTEST(control<QPushButton>(f.form, "Disconnect")->x(), "disconnectLeft");
+        QTEST(control<QFrame>(f.form, "Panel3")->x(), "cameraLeft");
+        QTEST(control<QToolButton>(f.form, "laserButton")->x(), "laserLeft");
+        QCOMPARE(control<QToolButton>(f.form, "chargingButton")->isVisible(), model == QLatin1String("M3"));
+        QVERIFY(control<QToolButton>(f.form, "headLightButton")->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 control<QListWidget>(f.form, "ListBox1"), control<QPushButton>(f.form, "SignIn"),
+                 control<QLineEdit>(f.form, "UserName"), control<Picture>(f.form, "Image3"),
+                 control<QPushButton>(f.form, "helpButton")})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        for (QWidget *w : std::initializer_list<QWidget *>{f.form->Panel3, f.form->adminOptionButton,
-                                                           f.form->Disconnect, f.form->connectionDelayLabel,
-                                                           f.form->tiltBar, f.form->Image2})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 control<QFrame>(f.form, "Panel3"), control<QPushButton>(f.form, "adminOptionButton"),
+                 control<QPushButton>(f.form, "Disconnect"), control<QLabel>(f.form, "connectionDelayLabel"),
+                 control<QSlider>(f.form, "tiltBar"), control<Picture>(f.form, "Image2")})
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-        QVERIFY(!f.form->Panel2->isVisible() && !f.form->wifipanel->isVisible());
-        QCOMPARE(f.form->statusBarLabel->text(), QStringLiteral("Ready"));
-        QCOMPARE(f.form->Panel1->y(), 172);
-        QCOMPARE(f.form->Image4->pos(), QPoint(105, 75));
+        QVERIFY(!control<QFrame>(f.form, "Panel2")->isVisible() && !control<QFrame>(f.form, "wifipanel")->isVisible());
+        QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
+        QCOMPARE(control<QFrame>(f.form, "Panel1")->y(), 172);
+        QCOMPARE(control<Picture>(f.form, "Image4")->pos(), QPoint(105, 75));
         QVERIFY(f.form->link.linkTick().isActive());
         QCOMPARE(f.form->link.linkTick().interval(), 250);
         QVERIFY(!f.form->link.signInWatchdog().isActive());
-        QVERIFY(f.form->link.state().sessionOpen && f.form->keyPreview);
+        QVERIFY(f.form->link.state().sessionOpen && f.form->drivePanel().keysPreviewed());
         saveArtefact(f.form.get(), QStringLiteral("drive-view-") + model);
 
         // laid out once: a second switch changes nothing
-        f.form->Disconnect->move(1, 1);
+        control<QPushButton>(f.form, "Disconnect")->move(1, 1);
         f.form->enableDriveView();
-        QCOMPARE(f.form->Disconnect->pos(), QPoint(1, 1));
+        QCOMPARE(control<QPushButton>(f.form, "Disconnect")->pos(), QPoint(1, 1));
     }
 
     // The camera panel hides what lies under it: in the table-top view the
@@ -145,7 +153,7 @@ private slots:
         for (const bool tableTop : {false, true}) {
             writableState(f.form->link).robotModel = tableTop ? QStringLiteral("T2") : QStringLiteral("M3");
             f.form->enableDriveView();
-            panels[tableTop] = f.form->centralWidget()->grab(f.form->Panel3->geometry()).toImage();
+            panels[tableTop] = f.form->centralWidget()->grab(control<QFrame>(f.form, "Panel3")->geometry()).toImage();
             f.form->disableDriveView();
         }
         QVERIFY(!panels[0].isNull());
@@ -157,12 +165,14 @@ private slots:
         FormFixture f;
         signInView(f);
         f.form->enableDriveView();
-        QVERIFY(!f.form->panBar->isEnabled() && !f.form->PanLeft->isEnabled());
-        QVERIFY(!f.form->headLightButton->isVisible());
+        QVERIFY(!control<QSlider>(f.form, "panBar")->isEnabled() &&
+                !control<QPushButton>(f.form, "PanLeft")->isEnabled());
+        QVERIFY(!control<QToolButton>(f.form, "headLightButton")->isVisible());
         f.form->disableDriveView();
         writableState(f.form->link).panPresent = true;
         f.form->enableDriveView();
-        QVERIFY(f.form->panBar->isEnabled() && f.form->PanRight->isEnabled());
+        QVERIFY(control<QSlider>(f.form, "panBar")->isEnabled() &&
+                control<QPushButton>(f.form, "PanRight")->isEnabled());
     }
 
     void leavingTheDriveViewSwitchesAccessoriesOff()
@@ -174,17 +184,17 @@ private slots:
         writableState(f.form->link).laserOn = writableState(f.form->link).remoteChargingOn = true;
         writableState(f.form->link).batteryPercent = 80;
         writableState(f.form->link).boardSerialNumber = QStringLiteral("B1");
-        f.form->laserButton->setEnabled(true);
+        control<QToolButton>(f.form, "laserButton")->setEnabled(true);
         f.form->disableDriveView();
         QCOMPARE(f.webRtc->written, (QStringList{"XL023456", "XQ023456"}));
         QVERIFY(!f.form->link.state().laserOn && !f.form->link.state().remoteChargingOn);
-        QVERIFY(!f.form->laserButton->isEnabled());
-        QVERIFY(!f.form->laserButton->font().bold());
+        QVERIFY(!control<QToolButton>(f.form, "laserButton")->isEnabled());
+        QVERIFY(!control<QToolButton>(f.form, "laserButton")->font().bold());
         QCOMPARE(f.form->link.state().batteryPercent, -1);
         QCOMPARE(f.form->link.state().batteryState, -1);
         QCOMPARE(f.form->link.state().boardSerialNumber, QString());
         QVERIFY(!f.form->link.linkTick().isActive());
-        QCOMPARE(f.form->tiltBar->value(), 45);
+        QCOMPARE(control<QSlider>(f.form, "tiltBar")->value(), 45);
 
         f.webRtc->written.clear();
         f.form->disableDriveView(); // already in the sign-in view: nothing happens
@@ -224,23 +234,23 @@ private slots:
             }
             return focused;
         };
-        window->SignIn->setFocus();
+        control<QPushButton>(window, "SignIn")->setFocus();
         window->enableDriveView(); // the focused button goes with the sign-in area
         QCOMPARE(window->focusWidget(), window); // no button of the view: a blank presses nothing
-        QSignalSpy ended(window->Disconnect, &QPushButton::clicked);
+        QSignalSpy ended(control<QPushButton>(window, "Disconnect"), &QPushButton::clicked);
         QTest::keyClick(window->focusWidget(), Qt::Key_Space);
         QCOMPARE(ended.count(), 0);
         QWidgetList focused = tabThrough();
         QVERIFY(!focused.contains(nullptr));
-        QVERIFY(!focused.contains(window->CheckBox1));
-        QVERIFY(focused.contains(window->adminOptionButton));
+        QVERIFY(!focused.contains(control<QCheckBox>(window, "CheckBox1")));
+        QVERIFY(focused.contains(control<QPushButton>(window, "adminOptionButton")));
 
         window->disableDriveView();
-        QCOMPARE(window->focusWidget(), window->ListBox1);
+        QCOMPARE(window->focusWidget(), control<QListWidget>(window, "ListBox1"));
         focused = tabThrough();
         QVERIFY(!focused.contains(nullptr));
-        QVERIFY(!focused.contains(window->Disconnect));
-        QVERIFY(focused.contains(window->CheckBox1));
+        QVERIFY(!focused.contains(control<QPushButton>(window, "Disconnect")));
+        QVERIFY(focused.contains(control<QCheckBox>(window, "CheckBox1")));
     }
 
     // Every caption the operator sees fits its control, in both views.
@@ -293,8 +303,11 @@ private slots:
     void designTabOrder()
     {
         FormFixture f;
-        const QList<QWidget *> order{f.form->ListBox1, f.form->addBotName, f.form->delBot, f.form->UserName,
-                                     f.form->PassWord, f.form->SignIn,     f.form->CheckBox1, f.form->helpButton};
+        const QList<QWidget *> order{
+            control<QListWidget>(f.form, "ListBox1"), control<QPushButton>(f.form, "addBotName"),
+            control<QPushButton>(f.form, "delBot"),   control<QLineEdit>(f.form, "UserName"),
+            control<QLineEdit>(f.form, "PassWord"),   control<QPushButton>(f.form, "SignIn"),
+            control<QCheckBox>(f.form, "CheckBox1"),  control<QPushButton>(f.form, "helpButton")};
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget *next = order[i]->nextInFocusChain();
             while (!order.contains(next)) // the list's own viewport and the like

@@ -1,11 +1,14 @@
 // The robot list of the sign-in view and its file "quorvelbot.ini", which is
 // the master copy: every change is written at once and the list read back.
-#include "ui/TForm2.h"
+#include "ui/SignInPanel.h"
 
 #include "link/platform/MessageBoxes.h"
+#include "link/RobotLink.h"
+#include "ui/CameraPanel.h"
 #include "ui/contacts/TOKRightDlg1.h"
 #include "wire/contacts/ContactFile.h"
 #include "wire/contacts/RobotFolder.h"
+#include "wire/contacts/RobotList.h"
 #include "wire/link/LinkError.h"
 
 #include <QApplication>
@@ -15,7 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-bool TForm2::loadQuorvelbot()
+bool SignInPanel::loadQuorvelbot()
 {
     QList<int> badLines;
     int firstEntryLeftOut = 0;
@@ -49,13 +52,13 @@ bool TForm2::loadQuorvelbot()
     return true;
 }
 
-void TForm2::reloadBotFile(int skipIndex)
+void SignInPanel::reloadBotFile(int skipIndex)
 {
     writeBotFile(skipIndex);
     readBotFileBack();
 }
 
-bool TForm2::reloadBotFileOrSay(int skipIndex)
+bool SignInPanel::reloadBotFileOrSay(int skipIndex)
 {
     try {
         writeBotFile(skipIndex);
@@ -67,19 +70,19 @@ bool TForm2::reloadBotFileOrSay(int skipIndex)
     return true;
 }
 
-void TForm2::writeBotFile(int skipIndex)
+void SignInPanel::writeBotFile(int skipIndex)
 {
     QDir::setCurrent(applicationFolder);
-    if (memorySlotPressed != 0) {
+    if (camera->savingSlot() != 0) {
         QStringList numbers;
-        for (const CameraMemory &memory : cameraMemories)
+        for (const CameraMemory &memory : camera->memories())
             numbers << QString::number(memory.tilt) << QString::number(memory.pan);
         robots.selectedContact().cameraMemoryText = numbers.join(u':');
     }
     robots.save(skipIndex);
 }
 
-void TForm2::readBotFileBack()
+void SignInPanel::readBotFileBack()
 {
     QDir::setCurrent(applicationFolder);
     if (!loadQuorvelbot()) {
@@ -89,32 +92,32 @@ void TForm2::readBotFileBack()
     }
 }
 
-void TForm2::connectRobotListButtons()
+void SignInPanel::connectRobotListButtons()
 {
-    connect(addBotName, &QPushButton::clicked, this, &TForm2::addBotNameClick);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm2::showBotInfo);
+    connect(addBotName, &QPushButton::clicked, this, &SignInPanel::addBotNameClick);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &SignInPanel::showBotInfo);
 }
 
-TOKRightDlg1 &TForm2::addRobotWizard()
+TOKRightDlg1 &SignInPanel::addRobotWizard()
 {
     if (!setupWizard) {
-        setupWizard = std::make_unique<TOKRightDlg1>(link, platform, applicationFolder, robots, this);
-        connect(setupWizard.get(), &TOKRightDlg1::robotListSaved, this, &TForm2::robotListSaved);
+        setupWizard = std::make_unique<TOKRightDlg1>(link, platform, applicationFolder, robots, window);
+        connect(setupWizard.get(), &TOKRightDlg1::robotListSaved, this, &SignInPanel::robotListSaved);
     }
     return *setupWizard;
 }
 
-void TForm2::addBotNameClick()
+void SignInPanel::addBotNameClick()
 {
     addRobotWizard().openForAdding();
 }
 
-void TForm2::showBotInfo()
+void SignInPanel::showBotInfo()
 {
     addRobotWizard().openForViewing(ListBox1->currentRow());
 }
 
-void TForm2::robotListSaved(int row)
+void SignInPanel::robotListSaved(int row)
 {
     try {
         readBotFileBack();
@@ -124,7 +127,7 @@ void TForm2::robotListSaved(int row)
     ListBox1->setCurrentRow(row);
 }
 
-void TForm2::delBotClick()
+void SignInPanel::delBotClick()
 {
     const int index = ListBox1->currentRow();
     if (index < 0 || index >= contactList.count || !ListBox1->currentItem()->isSelected())
@@ -151,19 +154,24 @@ void TForm2::delBotClick()
     }
 }
 
-void TForm2::CheckBox1Click()
+void SignInPanel::CheckBox1Click()
 {
     contactList.rememberMe = CheckBox1->isChecked();
 }
 
-void TForm2::UserNameClick()
+void SignInPanel::UserNameClick()
 {
     if (UserName->text() == QLatin1String("Username"))
         UserName->clear();
 }
 
-void TForm2::PassWordClick()
+void SignInPanel::PassWordClick()
 {
     if (PassWord->text() == QLatin1String("********"))
         PassWord->clear();
+}
+
+void SignInPanel::storesMemoriesOf(CameraPanel *camera)
+{
+    this->camera = camera;
 }

@@ -1,17 +1,19 @@
 // Driving with the mouse: while the left button is held on the pad, the
 // pointer's place relative to the pad's centre becomes the two wheel
 // demands, which the drive tick sends four times a second.
-#include "ui/TForm2.h"
+#include "ui/DrivePanel.h"
 
 #include "link/platform/Pointer.h"
+#include "link/RobotLink.h"
 #include "ui/Picture.h"
 #include "wire/controls/DriveMixing.h"
 #include "wire/controls/PadMarker.h"
+#include "wire/settings/ControllerSettings.h"
 
 #include <QMouseEvent>
 #include <QSlider>
 
-void TForm2::PadMouseDown(QMouseEvent *event)
+void DrivePanel::PadMouseDown(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -27,7 +29,7 @@ void TForm2::PadMouseDown(QMouseEvent *event)
     link.sendStops(QStringLiteral("Send Error"));
 }
 
-void TForm2::PadMouseMove(QMouseEvent *event)
+void DrivePanel::PadMouseMove(QMouseEvent *event)
 {
     if (!padDragging)
         return;
@@ -42,7 +44,7 @@ void TForm2::PadMouseMove(QMouseEvent *event)
     link.setWheelDemands(demands.left, demands.right);
 }
 
-void TForm2::PadMouseUp(QMouseEvent *event)
+void DrivePanel::PadMouseUp(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -53,17 +55,16 @@ void TForm2::PadMouseUp(QMouseEvent *event)
     link.sendStops(QStringLiteral("Send Error mouse up"));
 }
 
-void TForm2::letGoOfPad()
+void DrivePanel::letGoOfPad()
 {
     link.releaseWheelDemands();
-    lastJoyX = lastJoyY = 0; // the stick is followed afresh, wherever it is
-
     padDragging = false;
     Image4->hide();
     Image4->move(105, 75);
+    emit padLetGo();
 }
 
-void TForm2::padPointerLost()
+void DrivePanel::padPointerLost()
 {
     // Only the operator's hand keeps the robot moving: a drag that loses the
     // pointer (a box opens, the window loses the focus, the grab goes) ends
@@ -72,4 +73,11 @@ void TForm2::padPointerLost()
         return;
     letGoOfPad();
     link.sendStops(QStringLiteral("Send Error mouse up"));
+}
+
+void DrivePanel::showStickMarker(QPoint at)
+{
+    Image4->move(at);
+    Image4->show();
+    Image4->raise();
 }

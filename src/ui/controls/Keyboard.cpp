@@ -1,11 +1,27 @@
 // The keys of the drive view: camera, memories, laser and headlights. Each
 // press acts once; holding a key does not repeat it.
-#include "ui/TForm2.h"
+#include "ui/DrivePanel.h"
+
+#include "link/RobotLink.h"
+#include "ui/CameraPanel.h"
+#include "ui/StatusPanel.h"
 
 #include <QKeyEvent>
 #include <QSlider>
+#include <QWidget>
 
-void TForm2::previewKey(const QKeyEvent &key)
+bool DrivePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (isKey && keyPreview) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == window)
+            previewKey(*static_cast<QKeyEvent *>(event));
+    }
+    return false;
+}
+
+void DrivePanel::previewKey(const QKeyEvent &key)
 {
     if (key.isAutoRepeat())
         return;
@@ -27,30 +43,30 @@ void TForm2::previewKey(const QKeyEvent &key)
     }
 }
 
-void TForm2::FormKeyDown(QChar key)
+void DrivePanel::FormKeyDown(QChar key)
 {
     if (keyHeld)
         return;
     switch (key.toLower().unicode()) {
-    case u'w': TiltUpClick(); break;
-    case u's': TiltDownClick(); break;
-    case u'a': PanLeftClick(); break;
-    case u'd': PanRightClick(); break;
-    case u'c': CenterClick(); break;
+    case u'w': camera->TiltUpClick(); break;
+    case u's': camera->TiltDownClick(); break;
+    case u'a': camera->PanLeftClick(); break;
+    case u'd': camera->PanRightClick(); break;
+    case u'c': camera->CenterClick(); break;
     case u'1':
     case u'2':
-    case u'3': recallCameraMemory(key.digitValue()); break;
+    case u'3': camera->recallCameraMemory(key.digitValue()); break;
     case u'l':
         link.statusBarDisplay(QStringLiteral("Laser Toggle "), true);
         link.laserToggle();
         break;
-    case u'h': headLightButtonClick(); break;
+    case u'h': status->headLightButtonClick(); break;
     default: break;
     }
     keyHeld = true;
 }
 
-void TForm2::FormKeyUp()
+void DrivePanel::FormKeyUp()
 {
     keyHeld = false;
 }

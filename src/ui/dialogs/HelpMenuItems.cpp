@@ -45,7 +45,7 @@ TPagesDlg &TForm2::pagesDialog()
 void TForm2::helpButtonClick()
 {
     // over the button's top-left corner, measured from the window's outer edge
-    PopupMenu1->popup(frameGeometry().topLeft() + helpButton->pos());
+    PopupMenu1->popup(frameGeometry().topLeft() + signIn->optionsButton()->pos());
 }
 
 void TForm2::About1Click()

@@ -22,7 +22,7 @@ TwifiDialog &TForm2::networkDialog()
 {
     if (!wifiDialog) {
         wifiDialog = new TwifiDialog(link, platform, this);
-        connect(wifiDialog, &TwifiDialog::networkSwitchSent, wifipanel, &QWidget::hide);
+        connect(wifiDialog, &TwifiDialog::networkSwitchSent, status.get(), &StatusPanel::hideWireless);
     }
     return *wifiDialog;
 }
@@ -38,7 +38,7 @@ void TForm2::ChangePassword1Click()
 {
     TchangePasswordForm &dialog = passwordDialog();
     dialog.exec();
-    const std::optional<QString> command = passwordChangeCommand(UserName->text(), dialog.passWord);
+    const std::optional<QString> command = passwordChangeCommand(signIn->userName(), dialog.passWord);
     if (!command)
         return;
     try {
