@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "link/RobotLink.h"
+#include "wire/link/ControllerVersion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCoreApplication::setApplicationName(QStringLiteral("quorvelbot-controller"));
-    QCoreApplication::setApplicationVersion(RobotLink::ControllerVersion);
+    QCoreApplication::setApplicationVersion(ControllerVersion);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "QuorvelBot Vindra Controller: signs in to a QuorvelBot Vindra robot and drives it.\n"

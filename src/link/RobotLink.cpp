@@ -22,8 +22,6 @@
 #include <QFile>
 #include <QTimer>
 
-const QString RobotLink::ControllerVersion = QStringLiteral("3.2");
-
 namespace {
 
 QTimer *linkTimer(QObject *owner, int interval)

@@ -42,9 +42,6 @@ class RobotLink : public QObject {
     Q_OBJECT
 
 public:
-    // The controller version sent with every login.
-    static const QString ControllerVersion;
-
     RobotLink(const Platform &platform, NetworkServices &network, RobotList &robots,
               const ControllerSettings &settings, QObject *parent = nullptr);
     ~RobotLink() override;

@@ -4,14 +4,15 @@
 #include "ui/TForm2.h"
 
 #include "ui/Artwork.h"
-#include "ui/CameraPanel.h"
-#include "ui/DrivePanel.h"
 #include "ui/AsteriskMask.h"
+#include "ui/CameraPanel.h"
 #include "ui/contacts/TOKRightDlg1.h"
+#include "ui/DrivePanel.h"
 #include "ui/Picture.h"
-#include "ui/SignInPanel.h"
 #include "ui/platform/FormFaces.h"
+#include "ui/SignInPanel.h"
 #include "ui/StatusPanel.h"
+#include "wire/link/ControllerVersion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,7 +170,7 @@ void SignInPanel::createSignInArea(QWidget *client)
 {
     Image3 = picture(client, "Image3", {8, 10, 217, 101}, artwork::logo);
     Label1 = place<QLabel>(client, "Label1", {15, 111, 44, 14}, QStringLiteral("Version:"));
-    revNo = place<QLabel>(client, "revNo", {59, 111, 18, 14}, RobotLink::ControllerVersion);
+    revNo = place<QLabel>(client, "revNo", {59, 111, 18, 14}, ControllerVersion);
     revNo->setAutoFillBackground(true);
 
     ListBox1 = place<RobotListBox>(client, "ListBox1", {10, 131, 215, 99});

@@ -5,6 +5,7 @@
 #include "link/platform/MessageBoxes.h"
 #include "link/RobotLink.h"
 #include "wire/dialogs/VersionCheck.h"
+#include "wire/link/ControllerVersion.h"
 
 #include <QPointer>
 
@@ -52,7 +53,7 @@ void UpdateCheck::checkforUpdates()
         if (!body) {
             link.showBox({QStringLiteral("Error contacting update server"), QStringLiteral("Error Message")});
         } else {
-            const QString notice = controllerUpdateNotice(RobotLink::ControllerVersion, publishedVersion(*body));
+            const QString notice = controllerUpdateNotice(ControllerVersion, publishedVersion(*body));
             if (!notice.isEmpty())
                 link.showBox({notice, QStringLiteral("Updates"), BoxIcon::Warning});
         }
@@ -70,7 +71,7 @@ void UpdateCheck::checkOnDemand(BoxShower showBox)
     begin();
     GetInetFileIndy(ControllerFile, [this](const std::optional<QByteArray> &body) {
         ManualUpdateCheck check;
-        check.controllerVersion = RobotLink::ControllerVersion;
+        check.controllerVersion = ControllerVersion;
         if (body)
             check.publishedController = publishedVersion(*body);
         else

@@ -8,6 +8,7 @@
 #include "wire/contacts/CloudCredentials.h"
 #include "wire/contacts/RobotList.h"
 #include "wire/dialogs/FileSize.h"
+#include "wire/link/ControllerVersion.h"
 #include "wire/link/LinkError.h"
 #include "wire/link/Numbers.h"
 #include "wire/paths/ControlPath.h"

@@ -9,6 +9,7 @@
 #include "wire/contacts/RobotList.h"
 #include "wire/dialogs/AboutText.h"
 #include "wire/dialogs/AccessoryList.h"
+#include "wire/link/ControllerVersion.h"
 #include "wire/platform/AnsiText.h"
 
 #include <QCoreApplication>
@@ -236,7 +237,7 @@ void TPagesDlg::centreOnPage(QWidget *control)
 void TPagesDlg::onShow()
 {
     Label11->setText(QStringLiteral("QuorvelBot Controller"));
-    Label1->setText(QStringLiteral("Version ") + RobotLink::ControllerVersion);
+    Label1->setText(QStringLiteral("Version ") + ControllerVersion);
     for (QWidget *w : std::initializer_list<QWidget *>{Label11, Label1, robotHeading, robotBody, Label2, Label3})
         centreOnPage(w);
 }
@@ -299,7 +300,7 @@ void TPagesDlg::updateAboutPage()
     if (!s.inSession)
         return; // the facts of a session that is over
     setClientHeight(ClientHeightWithRobot);
-    Label1->setText(QStringLiteral("Version Number: ") + RobotLink::ControllerVersion);
+    Label1->setText(QStringLiteral("Version Number: ") + ControllerVersion);
     const RobotIdentity robot{s.robotModel, s.headType, s.boardSerialNumber, s.robotSerialNumber};
     robotBody->setText(aboutRobotBody(robot).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Label2->move(Label2->x(), SupportTopWithRobot);
@@ -314,7 +315,7 @@ void TPagesDlg::updateAboutPage()
 void TPagesDlg::clearRobotConfiguration()
 {
     setClientHeight(ClientHeightAfterSession);
-    Label1->setText(QStringLiteral("Version Number ") + RobotLink::ControllerVersion);
+    Label1->setText(QStringLiteral("Version Number ") + ControllerVersion);
     centreOnPage(Label1);
     Label2->move(Label2->x(), SupportTop);
     Label3->move(Label3->x(), UpdatesTop);
