@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -18,11 +17,11 @@ void SignInPanel::SignInClick()
     link.statusBarDisplay(QStringLiteral("Logging on to the robot..."), false);
     link.cancelAutoFallback();
     if (ListBox1->count() == 0) {
-        showBox(errorBox(QStringLiteral("Add a QuorvelBot to the QuorvelBot contact list before signing in")));
+        link.showBox(errorBox(QStringLiteral("Add a QuorvelBot to the QuorvelBot contact list before signing in")));
         return;
     }
     if (UserName->text().isEmpty() || PassWord->text().isEmpty()) {
-        showBox(errorBox(QStringLiteral("Enter a Username and Password before continuing")));
+        link.showBox(errorBox(QStringLiteral("Enter a Username and Password before continuing")));
         return;
     }
     SignIn->setEnabled(false);
@@ -30,7 +29,7 @@ void SignInPanel::SignInClick()
     const QList<QListWidgetItem *> selected = ListBox1->selectedItems();
     const int index = selected.isEmpty() ? -1 : ListBox1->row(selected.first());
     if (index < 0 || index >= contactList.count) {
-        showBox(errorBox(QStringLiteral("No QuorvelBot selected")));
+        link.showBox(errorBox(QStringLiteral("No QuorvelBot selected")));
         SignIn->setEnabled(true);
         return;
     }
@@ -73,14 +72,4 @@ bool SignInPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
-}
-
-int SignInPanel::showBox(const BoxRequest &request)
-{
-    return link.showBox(request); // the link shows it, owned by the window
-}
-
-void SignInPanel::showMessage(const QString &text)
-{
-    showBox({text, QApplication::applicationName()});
 }

@@ -17,7 +17,6 @@ class QWidget;
 class RobotLink;
 class RobotList;
 class TOKRightDlg1;
-struct BoxRequest;
 struct ContactList;
 
 // The sign-in area: the logo and version, the robot list with Add and
@@ -83,8 +82,6 @@ private:
     std::unique_ptr<TOKRightDlg1> setupWizard; // ends before the link it uses
 
     void createSignInArea(QWidget *client); // ui/Form.cpp
-    int showBox(const BoxRequest &request);
-    void showMessage(const QString &text);
     void passwordUpdated();
 
     // contacts/ContactsPanel.cpp

@@ -70,7 +70,7 @@ int TForm2::showBox(const BoxRequest &request)
 
 void TForm2::showMessage(const QString &text)
 {
-    showBox({text, QApplication::applicationName()});
+    link.showMessage(text);
 }
 
 void TForm2::stayOnTop(bool on)

@@ -23,7 +23,7 @@ bool SignInPanel::loadQuorvelbot()
     QList<int> badLines;
     int firstEntryLeftOut = 0;
     if (!robots.load(badLines, firstEntryLeftOut)) {
-        showBox({QStringLiteral("quorvelbot.ini file not found\r\nCheck to see Settings.ini exists and try again"),
+        link.showBox({QStringLiteral("quorvelbot.ini file not found\r\nCheck to see Settings.ini exists and try again"),
                  QStringLiteral("Error")});
         return false;
     }
@@ -33,7 +33,7 @@ bool SignInPanel::loadQuorvelbot()
         notices << QStringLiteral("Bad Entry in botlist file at line ") + QString::number(line);
     link.showNotices(notices);
     if (firstEntryLeftOut > 0)
-        showMessage(QStringLiteral("Too many QuorvelBots in botlist file: the list holds %1. The entries from line %2 "
+        link.showMessage(QStringLiteral("Too many QuorvelBots in botlist file: the list holds %1. The entries from line %2 "
                                    "on are not listed, and the next save of the list leaves them out of the file.")
                         .arg(ContactList::Capacity)
                         .arg(firstEntryLeftOut));
@@ -63,7 +63,7 @@ bool SignInPanel::reloadBotFileOrSay(int skipIndex)
     try {
         writeBotFile(skipIndex);
     } catch (const LinkError &error) {
-        showBox(errorBox(QStringLiteral("The robot list could not be saved.\r\n") + errorText(error)));
+        link.showBox(errorBox(QStringLiteral("The robot list could not be saved.\r\n") + errorText(error)));
         return false;
     }
     readBotFileBack();
@@ -136,7 +136,7 @@ void SignInPanel::delBotClick()
     const RobotContact robot = contactList.entries[size_t(index)];
     const BoxRequest question{QStringLiteral("Delete ") + robot.description + QStringLiteral(" from the list?"),
                               QApplication::applicationName(), BoxIcon::Question, BoxButtons::YesNo, BoxAnswer::No};
-    if (BoxAnswer(showBox(question)) != BoxAnswer::Yes)
+    if (BoxAnswer(link.showBox(question)) != BoxAnswer::Yes)
         return;
     // a robot that stays in the list keeps its cloud configuration
     if (!reloadBotFileOrSay(index))
@@ -147,9 +147,9 @@ void SignInPanel::delBotClick()
         try {
             const RobotFolderRemoval removal = removeRobotFolder(applicationFolder, robot.description);
             if (removal.refused)
-                showMessage(removal.reason);
+                link.showMessage(removal.reason);
         } catch (const std::exception &error) {
-            showMessage(errorText(error));
+            link.showMessage(errorText(error));
         }
     }
 }
