@@ -1,6 +1,5 @@
-// What the dialogs ask of the robot and of the cloud companion through the
-// link: the wireless network, the user list and the top speed, the cloud
-// credentials.
+// What the dialogs ask of the robot through the link: the wireless
+// network, the user list and the top speed.
 #include "link/RobotLink.h"
 
 void RobotLink::switchNetwork(const QString &network, const QString &command)
@@ -20,16 +19,4 @@ void RobotLink::requestUserList()
 void RobotLink::setMaxSpeed(int speed)
 {
     linkState.maxSpeed = speed;
-}
-
-void RobotLink::requestCloudCredentials(const QString &userName, const QString &password)
-{
-    linkState.credentialAnswerAwaited = true;
-    sendViaQuorvelCloud(QStringLiteral("GETKEY,") + userName + u',' + password);
-    linkState.adminChannelReply.clear();
-}
-
-void RobotLink::stopAwaitingCredentials()
-{
-    linkState.credentialAnswerAwaited = false;
 }

@@ -37,6 +37,7 @@ void RobotLink::processIncomingData(const QString &text)
     case MessageKind::AdminChannel:
         linkState.adminChannelReply = text.mid(13);
         commandTimeOutTimer->stop();
+        emit credentialAnswerReceived(linkState.adminChannelReply);
         break;
     case MessageKind::UserPasswordError:
         Timer3->stop();
@@ -85,6 +86,7 @@ void RobotLink::processIncomingData(const QString &text)
         break;
     case MessageKind::UserList:
         linkState.userListText = text;
+        emit userListReceived();
         break;
     case MessageKind::UserListAck:
         statusBarDisplay(QStringLiteral("Remote Setting Updated"), true);

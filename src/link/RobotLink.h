@@ -32,6 +32,14 @@ struct BoxRequest;
 struct ControllerSettings;
 enum class MessageKind;
 
+// How a cloud credential fetch began: the request went to the companion,
+// or it did not, with what the operator is told (nothing when the asker
+// no longer wanted it).
+struct CredentialFetchStart {
+    bool asked = false;
+    QString problem;
+};
+
 // The live connection to the robot, without a widget: the three control
 // paths and the two companion servers, the send path, the dispatcher of
 // everything the robot says, the link's health, the sign-in with its
@@ -54,23 +62,25 @@ public:
     void cancelAutoFallback();
     // The top speed of the signed-in user, as the settings dialog set it.
     void setMaxSpeed(int speed);
-    // The Python interpreter that runs the cloud companion: as the start-up
-    // found it, or looked for when none was found yet (empty when none is).
+    // The Python interpreter that runs the cloud companion, as the start-up
+    // found it.
     void setPythonInterpreter(const QString &path);
-    const QString &pythonInterpreter();
     // Asks the robot to join the wireless network named with command: the
     // robot's confirmation, which names it, is then awaited.
     void switchNetwork(const QString &network, const QString &command);
-    // Asks the robot for its user list ("A"); the list read so far is dropped.
+    // Asks the robot for its user list ("A"); the list read so far is
+    // dropped, and the robot's answer comes as userListReceived.
     void requestUserList();
-    // Asks the cloud companion for the robot's credentials with the user's
-    // name and password; its answer is taken outside a session too, until
-    // stopAwaitingCredentials, and read in state().adminChannelReply.
-    void requestCloudCredentials(const QString &userName, const QString &password);
-    void stopAwaitingCredentials();
-    // Listens for the cloud companion's lines unless it does already; false
-    // when the port is taken.
-    bool listenForCloudCompanion();
+    // The setup wizard's credential fetch: ends whatever companion holds
+    // port 8817, starts the cloud companion in its setup mode for the
+    // robot's base name and asks it for the robot's credentials with the
+    // user's name and password. stillWanted is asked once the companion has
+    // had its time to start. The answer comes as credentialAnswerReceived,
+    // also outside a session, until endCredentialFetch.
+    CredentialFetchStart fetchCloudCredentials(const QString &userName, const QString &password,
+                                               const QString &baseName, const std::function<bool()> &stillWanted);
+    // Ends the fetch's companion; the companion's lines are awaited no more.
+    void endCredentialFetch();
 
     // The status line, which the window's status bar follows.
     const StatusLine &statusLine() const { return status; }
@@ -221,6 +231,11 @@ signals:
     void passwordUpdated();
     // The robot listed the wireless networks it sees (networkScanText).
     void networksReported();
+    // The robot sent its user list (state().userListText).
+    void userListReceived();
+    // The cloud companion answered on its administration channel
+    // (state().adminChannelReply), as the credential fetch awaits.
+    void credentialAnswerReceived(const QString &reply);
 
 private:
     void connectComponents();
@@ -231,6 +246,16 @@ private:
     // A path that cannot start says why and gives the sign-in back at once.
     void cannotStartPath(const QString &text);
     void endWebRtcCompanion();
+    // Listens for the cloud companion's lines unless it does already; false
+    // when the port is taken.
+    bool listenForCloudCompanion();
+    // The interpreter, looked for when the start-up found none yet (empty
+    // when there is none), and the companion script it runs.
+    const QString &pythonInterpreter();
+    QString cloudCompanionScript() const;
+    // The setup companion of a credential fetch, started for baseName and
+    // ready to be asked, or why not.
+    CredentialFetchStart startSetupCompanion(const QString &baseName, const std::function<bool()> &stillWanted);
     int showNotice(const BoxRequest &request, int moreAlike);
     int showBoxNow(const BoxRequest &request);
     // A held drag or stick lets go with the stops, the demands left at zero.
@@ -289,6 +314,7 @@ private:
     QString logFile;
     RepeatedNotices repeatedNotices;
     StartedProgram webRtcCompanion;
+    StartedProgram setupCompanion; // the credential fetch's
     std::unique_ptr<CloudTransport> cloudSender;
     std::unique_ptr<RobotSocket> webSocketClient; // see directSocket()
     std::unique_ptr<DirectSocketTransport> socketSender;

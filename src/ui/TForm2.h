@@ -95,7 +95,6 @@ public:
     void Settings1Click();
     void Settings2Click();
     void userTimerTrigger();
-    int userListWaits = 0; // userTimer's ticks without the list
 
     // A modal box owned by this window; returns the operator's answer.
     int showBox(const BoxRequest &request);
@@ -125,6 +124,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // the robot's user list came: the dialog opens when it is awaited
+    void userListArrived();
+
     // the drive view's logo and "Options", and the two "Options" menus
     Picture *Image2;
     QPushButton *adminOptionButton;
@@ -137,6 +139,7 @@ private:
     TOKRightDlg *adminSetting = nullptr;
     TwifiDialog *wifiDialog = nullptr;
     TchangePasswordForm *changePasswordForm = nullptr;
+    int userListWaits = 0; // userTimer's ticks without the list
 
     // the form (ui/Form.cpp)
     void createControls();

@@ -107,14 +107,15 @@ struct Setup {
         press(Qt::Key_Return);
         return true;
     }
-    // Validate with the answer the companion gives, then the first poll.
+    // Validate with the answer the companion gives, which the wizard takes
+    // once the line's handler is done.
     void validate(const QString &reply)
     {
         wizard().uNameEdit->setText(QStringLiteral("ann"));
         wizard().passEdit->setText(QStringLiteral("pw"));
         wizard().valButton->click();
         form->link.processIncomingData(QStringLiteral("AdminChannel:") + reply);
-        wizard().validityTimerTimer();
+        QCoreApplication::sendPostedEvents(&wizard(), QEvent::MetaCall);
     }
 
     QTemporaryDir home;
@@ -675,6 +676,11 @@ private slots:
         QCOMPARE(s.page(), pageAfter);
         QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
         QVERIFY(s.fake.journal.contains(QStringLiteral("end 1002")));
+        // an answer after the wizard gave up is no Validate's
+        s.form->link.processIncomingData(QStringLiteral("AdminChannel:VALID,app-id,app-key,app-secret"));
+        QCoreApplication::sendPostedEvents(&s.wizard(), QEvent::MetaCall);
+        QCOMPARE(s.fake.boxes.shown.size(), 1);
+        QVERIFY(!s.wizard().credentialsValidated);
     }
 
     void autoLeavesTheCloudServiceOut()

@@ -406,6 +406,8 @@ private slots:
         f.selectRobot();
         LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QFETCH(QString, message);
+        QSignalSpy userLists(&f.link, &RobotLink::userListReceived);
+        QSignalSpy credentialAnswers(&f.link, &RobotLink::credentialAnswerReceived);
         f.link.processIncomingData(message);
         QTEST(f.link.statusLine().text(), "status");
         QTEST(f.link.commandTimeOut().isActive(), "timeOutRunning");
@@ -415,10 +417,15 @@ private slots:
             QCOMPARE(f.fake.boxes.shown[0].text, boxText);
             QCOMPARE(f.fake.boxes.shown[0].icon, BoxIcon::Warning);
         }
-        if (message.startsWith(u'#'))
+        const bool userList = message.startsWith(u'#');
+        if (userList)
             QCOMPARE(f.link.state().userListText, message);
-        if (message.startsWith(QLatin1String("AdminChannel")))
+        QCOMPARE(userLists.size(), userList ? 1 : 0);
+        const bool credentialAnswer = message.startsWith(QLatin1String("AdminChannel"));
+        if (credentialAnswer)
             QCOMPARE(f.link.state().adminChannelReply, QStringLiteral("VALID,a,b,c"));
+        QCOMPARE(credentialAnswers, credentialAnswer ? QList<QVariantList>{{QStringLiteral("VALID,a,b,c")}}
+                                                     : QList<QVariantList>());
         QVERIFY(f.sent().isEmpty());
     }
 
@@ -523,6 +530,8 @@ private slots:
         writableState(f.link).requestedNetwork = QStringLiteral("Office");
         writableState(f.link).wifiSwitchPending = true;
         QFETCH(QString, message);
+        QSignalSpy userLists(&f.link, &RobotLink::userListReceived);
+        QSignalSpy credentialAnswers(&f.link, &RobotLink::credentialAnswerReceived);
         f.link.processIncomingData(message);
         QTEST(f.link.statusLine().text(), "status");
         QCOMPARE(f.link.statusLine().statusBarTimer->isActive(), !f.link.statusLine().text().isEmpty());

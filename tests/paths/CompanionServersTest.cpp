@@ -434,7 +434,11 @@ private slots:
             desk.form->link.restart();
         if (state == QLatin1String("direct socket"))
             writableState(desk.form->link).activePath = ControlPath::DirectSocket;
-        writableState(desk.form->link).credentialAnswerAwaited = state == QLatin1String("credential fetch");
+        if (state == QLatin1String("credential fetch"))
+            QVERIFY(desk.form->link
+                        .fetchCloudCredentials(QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("QB1234"),
+                                               [] { return true; })
+                        .asked);
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNEND:7");

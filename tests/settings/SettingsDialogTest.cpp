@@ -87,7 +87,7 @@ struct SettingsFixture {
         form().Settings2Click();
         form().link.processIncomingData(userList);
         QTimer::singleShot(0, dialog, [this, act] { act(*dialog); });
-        form().userTimerTrigger();
+        QCoreApplication::sendPostedEvents(&form(), QEvent::MetaCall); // the window takes the list
     }
     void openFromSignInView(const std::function<void(TOKRightDlg &)> &act)
     {
@@ -244,8 +244,38 @@ private slots:
                  QStringLiteral("No user list from the robot; please try again"));
         // a list arriving late opens nothing
         s.form().link.processIncomingData(twoUsers);
-        QTest::qWait(600);
+        QCoreApplication::sendPostedEvents(&s.form(), QEvent::MetaCall);
         QVERIFY(!s.dialog->isVisible());
+    }
+
+    void theListOpensTheDialogAfterItsMessage_data()
+    {
+        QTest::addColumn<QString>("firstMessage");
+        QTest::newRow("the list") << QString();
+        QTest::newRow("a bare mark first") << "#";
+    }
+    void theListOpensTheDialogAfterItsMessage()
+    {
+        QFETCH(QString, firstMessage);
+        SettingsFixture s;
+        s.signedIn(true);
+        s.form().Settings2Click();
+        if (!firstMessage.isEmpty()) {
+            s.form().link.processIncomingData(firstMessage);
+            QCoreApplication::sendPostedEvents(&s.form(), QEvent::MetaCall);
+            QVERIFY(s.form().userTimer->isActive()); // no list yet: still waiting
+        }
+        // the dialog's own event loop does not run inside the message's handler
+        s.form().link.processIncomingData(twoUsers);
+        QVERIFY(!s.dialog->isVisible());
+        bool opened = false;
+        QTimer::singleShot(0, s.dialog, [&] {
+            opened = s.dialog->isVisible();
+            s.dialog->reject();
+        });
+        QCoreApplication::sendPostedEvents(&s.form(), QEvent::MetaCall);
+        QVERIFY(opened);
+        QVERIFY(!s.form().userTimer->isActive());
     }
 
     void theUploadIsTheWholeListOnOkOnly_data()

@@ -27,6 +27,11 @@ QString RobotLink::companionStopper()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kill8817"));
 }
 
+QString RobotLink::cloudCompanionScript() const
+{
+    return QDir(applicationFolder).filePath(QStringLiteral("Data/qcloud.py"));
+}
+
 bool RobotLink::listenForCloudCompanion()
 {
     return IdTCPServer1->isListening() || IdTCPServer1->listen();
@@ -67,10 +72,9 @@ void RobotLink::loginUsingQCS(const QString &botName)
     // the stopper ends a companion still holding port 8817
     platform.shell->open(companionStopper(), {});
     platform.pause->pause(StopperPauseMs);
-    const QDir data(QDir(applicationFolder).filePath(QStringLiteral("Data")));
-    const QString companion = data.filePath(QStringLiteral("qcloud.py"));
+    const QString companion = cloudCompanionScript();
     if (!QFileInfo(companion).isFile() ||
-        !platform.shell->open(linkState.pythonPath, {companion, botName}, data.path()).isValid()) {
+        !platform.shell->open(linkState.pythonPath, {companion, botName}, QFileInfo(companion).path()).isValid()) {
         cannotStartPath(QStringLiteral("Could not start the QCS companion \"%1\" with \"%2\"")
                             .arg(QDir::toNativeSeparators(companion), linkState.pythonPath));
         return;

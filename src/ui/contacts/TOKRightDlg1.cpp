@@ -65,13 +65,16 @@ TOKRightDlg1::TOKRightDlg1(RobotLink &link, const Platform &platform, const QStr
     step3ShowTimer->setSingleShot(true);
     connect(validityTimer, &QTimer::timeout, this, &TOKRightDlg1::validityTimerTimer);
     connect(step3ShowTimer, &QTimer::timeout, this, &TOKRightDlg1::step3ShowTimerTimer);
+    // after the line's handler: the answer's boxes run their own event loops
+    connect(&link, &RobotLink::credentialAnswerReceived, this, &TOKRightDlg1::credentialAnswerArrived,
+            Qt::QueuedConnection);
     createPages();
     createButtons();
 }
 
 TOKRightDlg1::~TOKRightDlg1()
 {
-    endSetupCompanion();
+    link.endCredentialFetch();
 }
 
 void TOKRightDlg1::createPages()
@@ -587,7 +590,7 @@ void TOKRightDlg1::hideEvent(QHideEvent *event)
     // an answer after the wizard closed would have no page to act on
     validityTimer->stop();
     step3ShowTimer->stop();
-    endSetupCompanion();
+    link.endCredentialFetch();
     QDialog::hideEvent(event);
 }
 

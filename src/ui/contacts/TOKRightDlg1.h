@@ -4,7 +4,6 @@
 
 #include "link/platform/MessageBoxes.h"
 #include "link/platform/Platform.h"
-#include "link/platform/Shell.h"
 #include "wire/contacts/SetupChecks.h"
 #include "wire/contacts/SetupChoices.h"
 
@@ -140,8 +139,7 @@ private:
     void showMessage(const QString &text);
 
     // credential fetch
-    bool startSetupCompanion();
-    void endSetupCompanion();
+    void credentialAnswerArrived(const QString &reply);
     void giveUpWaiting();
     void takeCredentialAnswer(const QString &reply);
 
@@ -149,5 +147,4 @@ private:
     const Platform platform;
     const QString applicationFolder;
     RobotList &robots;
-    StartedProgram setupCompanion;
 };

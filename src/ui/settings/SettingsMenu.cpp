@@ -28,6 +28,8 @@ void TForm2::connectSettingsItems()
     connect(settingsItem(PopupMenu1), &QAction::triggered, this, &TForm2::Settings1Click);
     connect(settingsItem(drivePopUp), &QAction::triggered, this, &TForm2::Settings2Click);
     connect(userTimer, &QTimer::timeout, this, &TForm2::userTimerTrigger);
+    // after the message's handler: the dialog runs its own event loop
+    connect(&link, &RobotLink::userListReceived, this, &TForm2::userListArrived, Qt::QueuedConnection);
     // whatever ends the session ends the wait for its list and closes the dialog
     connect(&link, &RobotLink::sessionEnded, this, [this] {
         userTimer->stop();
@@ -72,14 +74,17 @@ void TForm2::Settings2Click()
 
 void TForm2::userTimerTrigger()
 {
-    if (link.state().userListText.size() <= 1) {
-        if (++userListWaits >= UserListTicks) {
-            // a list that comes later opens nothing
-            userTimer->stop();
-            link.statusBarDisplay(QStringLiteral("No user list from the robot; please try again"), false);
-        }
-        return;
+    if (++userListWaits >= UserListTicks) {
+        // a list that comes later opens nothing
+        userTimer->stop();
+        link.statusBarDisplay(QStringLiteral("No user list from the robot; please try again"), false);
     }
+}
+
+void TForm2::userListArrived()
+{
+    if (!userTimer->isActive() || link.state().userListText.size() <= 1)
+        return; // nobody waits for it, or it is no list yet
     TOKRightDlg &dialog = settingsDialog();
     dialog.speedVal->setText(QString::number(link.state().maxSpeed));
     userTimer->stop();
