@@ -41,3 +41,59 @@ LinkFixture::LinkFixture(bool realPaths)
         webRtc = paths->webRtc;
     }
 }
+
+void loginUnderWayOnWebRtc(RobotLink &link)
+{
+    link.loginUsingWebRTC(QStringLiteral("Lab bench"));
+}
+
+void loginUnderWayOnDirectSocket(RobotLink &link)
+{
+    link.loginUsingDirectSocket(QStringLiteral("Lab bench"));
+}
+
+void robotAcceptsLogin(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags)
+{
+    QString answer = QStringLiteral("AUTH:1:80:x:") + model;
+    if (accessoryFlags)
+        answer += u':' + QString::number(*accessoryFlags, 16).rightJustified(2, u'0');
+    link.processIncomingData(answer);
+}
+
+void sessionOpenOnWebRtc(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags)
+{
+    loginUnderWayOnWebRtc(link);
+    robotAcceptsLogin(link, model, accessoryFlags);
+}
+
+void robotReportsBattery(RobotLink &link, int percent)
+{
+    link.processIncomingData(percent < 0 ? QStringLiteral("bx") : QStringLiteral("bd12,3.5,%1").arg(percent));
+}
+
+void operatorSwitchesNetwork(RobotLink &link, const QString &network)
+{
+    link.switchNetwork(network, QStringLiteral("Y,") + network + QStringLiteral(",60"));
+}
+
+void RecordingPaths::forget()
+{
+    cloud->written.clear();
+    socket->written.clear();
+    webRtc->written.clear();
+}
+
+void forgetSetup(FakePlatform &fake, RobotLink &link, RecordingPaths *paths)
+{
+    fake.boxes.shown.clear();
+    fake.journal.clear();
+    fake.processes.commandLines.clear();
+    link.statusBarDisplay(QString(), false);
+    if (paths)
+        paths->forget();
+}
+
+void LinkFixture::forgetSetup()
+{
+    ::forgetSetup(fake, link, paths.get());
+}
