@@ -52,6 +52,16 @@ void loginUnderWayOnDirectSocket(RobotLink &link)
     link.loginUsingDirectSocket(QStringLiteral("Lab bench"));
 }
 
+void loginUnderWayOn(RobotLink &link, ControlPath path, int cloudSessionId)
+{
+    switch (path) {
+    case ControlPath::DirectSocket: loginUnderWayOnDirectSocket(link); break;
+    case ControlPath::WebRTC: loginUnderWayOnWebRtc(link); break;
+    case ControlPath::CloudService: LinkFixtureAccess::useCloudSession(link, cloudSessionId); break;
+    case ControlPath::Auto: break;
+    }
+}
+
 void robotAcceptsLogin(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags)
 {
     QString answer = QStringLiteral("AUTH:1:80:x:") + model;

@@ -94,6 +94,10 @@ void loginUnderWayOnWebRtc(RobotLink &link);
 // opened, the status line says so and the sign-in watchdog runs 6 s. The
 // first attempt of a link shows the A/V reminder box.
 void loginUnderWayOnDirectSocket(RobotLink &link);
+// A login under way on the path given, as the two above; on the cloud path
+// only the path and the session id given are taken (its login starts a
+// companion program).
+void loginUnderWayOn(RobotLink &link, ControlPath path, int cloudSessionId = 0xBEEF);
 // The robot accepts the pending login, saying it is the model given with the
 // accessory flags given (none: an answer without them): the session opens as
 // callAnswered opens it (the acceleration is sent, the time-out runs, the
