@@ -6,6 +6,7 @@
 #include "link/paths/WebRtcServerTransport.h"
 #include "link/RobotLink.h"
 #include "net/QtNetworkServices.h"
+#include "wire/link/Stamps.h"
 #include "wire/settings/ControllerSettings.h"
 
 #include <QTimer>
@@ -36,14 +37,12 @@ struct LinkFixtureAccess {
         link.linkState.activePath = ControlPath::CloudService;
         link.linkState.cloudSessionId = sessionId;
     }
-    // The last ping's time and stamp are the clock's when Timer1Timer pings.
-    static void setLastPing(RobotLink &link, qint64 time, const QString &stamp = {})
+    // A ping that left before the test's clock began (Timer1Timer's, without its send).
+    static void pingLeftAt(RobotLink &link, qint64 time)
     {
-        link.linkState.lastPingTime = time;
-        link.linkState.lastPingStamp = stamp;
+        link.linkState.lastPingTime = link.linkState.FStartTime = time;
+        link.linkState.lastPingStamp = millisecondStamp(time);
     }
-    // The moment the last ping left (FStartTime) is the clock's at that ping.
-    static void setPingStart(RobotLink &link, qint64 time) { link.linkState.FStartTime = time; }
     // Three resends are allowed in the life of a process; earlier ones take as many logins.
     static void setLoginResendCount(RobotLink &link, int count) { link.linkState.loginResendCount = count; }
     // The login type follows the name server's version answer to signIn.
