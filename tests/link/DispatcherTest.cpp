@@ -462,7 +462,7 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        LinkFixtureAccess::useCloudSession(f.link, 0x12345);
+        LinkFixtureAccess::cloudLoginUnderWay(f.link, 0x12345);
         LinkFixtureAccess::setLoginType(f.link, 1);
         LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), QStringLiteral("secret"));
         f.link.callAnswered(); // the time-out runs

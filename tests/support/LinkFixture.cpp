@@ -57,14 +57,14 @@ void loginUnderWayOn(RobotLink &link, ControlPath path, int cloudSessionId)
     switch (path) {
     case ControlPath::DirectSocket: loginUnderWayOnDirectSocket(link); break;
     case ControlPath::WebRTC: loginUnderWayOnWebRtc(link); break;
-    case ControlPath::CloudService: LinkFixtureAccess::useCloudSession(link, cloudSessionId); break;
+    case ControlPath::CloudService: LinkFixtureAccess::cloudLoginUnderWay(link, cloudSessionId); break;
     case ControlPath::Auto: break;
     }
 }
 
-void robotAcceptsLogin(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags)
+void robotAcceptsLogin(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags, int maxSpeed)
 {
-    QString answer = QStringLiteral("AUTH:1:80:x:") + model;
+    QString answer = QStringLiteral("AUTH:1:%1:x:").arg(maxSpeed) + model;
     if (accessoryFlags)
         answer += u':' + QString::number(*accessoryFlags, 16).rightJustified(2, u'0');
     link.processIncomingData(answer);

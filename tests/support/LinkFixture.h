@@ -31,10 +31,12 @@ struct RecordingPaths {
 struct LinkFixtureAccess {
     // The path tried is set by signIn alone, which first asks the name server.
     static void setPathAttempt(RobotLink &link, ControlPath path) { link.linkState.pathAttempt = int(path); }
-    // The cloud login draws its session id at random and starts a companion.
-    static void useCloudSession(RobotLink &link, int sessionId)
+    // A cloud login under way with the session id given: loginUsingQCS draws
+    // the id at random and starts the companion from the program's folder.
+    static void cloudLoginUnderWay(RobotLink &link, int sessionId)
     {
         link.linkState.activePath = ControlPath::CloudService;
+        link.linkState.loginRequested = true;
         link.linkState.cloudSessionId = sessionId;
     }
     // A ping that left before the test's clock began (Timer1Timer's, without its send).
@@ -94,15 +96,15 @@ void loginUnderWayOnWebRtc(RobotLink &link);
 // first attempt of a link shows the A/V reminder box.
 void loginUnderWayOnDirectSocket(RobotLink &link);
 // A login under way on the path given, as the two above; on the cloud path
-// only the path and the session id given are taken (its login starts a
-// companion program).
+// with the session id given, and with no companion started.
 void loginUnderWayOn(RobotLink &link, ControlPath path, int cloudSessionId = 0xBEEF);
-// The robot accepts the pending login, saying it is the model given with the
-// accessory flags given (none: an answer without them): the session opens as
+// The robot accepts the pending login of an administrator with the top speed
+// given, saying it is the model given with the accessory flags given (none:
+// an answer without them): the session opens as
 // callAnswered opens it (the acceleration is sent, the time-out runs, the
 // status line says "Logged in via ...", the drive view opens).
 void robotAcceptsLogin(RobotLink &link, const QString &model = QStringLiteral("M3"),
-                       std::optional<unsigned> accessoryFlags = {});
+                       std::optional<unsigned> accessoryFlags = {}, int maxSpeed = 100);
 // A session is open on the WebRTC path with the robot given.
 void sessionOpenOnWebRtc(RobotLink &link, const QString &model = QStringLiteral("M3"),
                          std::optional<unsigned> accessoryFlags = {});
