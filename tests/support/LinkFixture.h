@@ -55,6 +55,19 @@ struct LinkFixtureAccess {
         link.signInUser = userName;
         link.signInPassword = password;
     }
+    // The robot's model and accessories, as its login answer tells them but
+    // without the session start that answer brings (view tests open the drive
+    // view by hand) and with headlights on a table-top robot too (its layout).
+    static void robotKnownAs(RobotLink &link, const QString &model, unsigned accessoryFlags = 0)
+    {
+        LinkState &s = link.linkState;
+        s.robotModel = model;
+        s.accessoryFlagsKnown = true;
+        s.panPresent = true; // offered after every login
+        s.pan360 = accessoryFlags & 0x20;
+        s.multiRadioPresent = accessoryFlags & 0x10;
+        s.headlightsPresent = accessoryFlags & 0x08;
+    }
     // The timers' intervals are the link's own constants.
     static QTimer &Timer3(RobotLink &link) { return *link.Timer3; }
     static QTimer &commandTimeOutTimer(RobotLink &link) { return *link.commandTimeOutTimer; }
