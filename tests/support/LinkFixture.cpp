@@ -70,10 +70,10 @@ void robotAcceptsLogin(RobotLink &link, const QString &model, std::optional<unsi
     link.processIncomingData(answer);
 }
 
-void sessionOpenOnWebRtc(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags)
+void sessionOpenOnWebRtc(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags, int maxSpeed)
 {
     loginUnderWayOnWebRtc(link);
-    robotAcceptsLogin(link, model, accessoryFlags);
+    robotAcceptsLogin(link, model, accessoryFlags, maxSpeed);
 }
 
 void robotReportsBattery(RobotLink &link, int percent)

@@ -120,7 +120,7 @@ void robotAcceptsLogin(RobotLink &link, const QString &model = QStringLiteral("M
                        std::optional<unsigned> accessoryFlags = {}, int maxSpeed = 100);
 // A session is open on the WebRTC path with the robot given.
 void sessionOpenOnWebRtc(RobotLink &link, const QString &model = QStringLiteral("M3"),
-                         std::optional<unsigned> accessoryFlags = {});
+                         std::optional<unsigned> accessoryFlags = {}, int maxSpeed = 100);
 // The robot reports its battery on battery power at the percentage given
 // (-1: no battery fitted).
 void robotReportsBattery(RobotLink &link, int percent);
