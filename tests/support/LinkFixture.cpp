@@ -62,11 +62,14 @@ void loginUnderWayOn(RobotLink &link, ControlPath path, int cloudSessionId)
     }
 }
 
-void robotAcceptsLogin(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags, int maxSpeed)
+void robotAcceptsLogin(RobotLink &link, const QString &model, std::optional<unsigned> accessoryFlags, int maxSpeed,
+                       bool admin, const QString &generation)
 {
-    QString answer = QStringLiteral("AUTH:1:%1:x:").arg(maxSpeed) + model;
+    QString answer = QStringLiteral("AUTH:%1:%2:x:").arg(admin ? 1 : 0).arg(maxSpeed) + model;
     if (accessoryFlags)
         answer += u':' + QString::number(*accessoryFlags, 16).rightJustified(2, u'0');
+    if (accessoryFlags && !generation.isEmpty())
+        answer += u':' + generation;
     link.processIncomingData(answer);
 }
 

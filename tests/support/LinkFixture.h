@@ -55,15 +55,16 @@ struct LinkFixtureAccess {
         link.signInUser = userName;
         link.signInPassword = password;
     }
-    // The robot's model and accessories, as its login answer tells them but
-    // without the session start that answer brings (view tests open the drive
-    // view by hand) and with headlights on a table-top robot too (its layout).
-    static void robotKnownAs(RobotLink &link, const QString &model, unsigned accessoryFlags = 0)
+    // The robot's model, generation and accessories as its login answer tells
+    // them, but without the session start that answer brings and the pan it
+    // always offers, and with headlights on a table-top robot too: tests that
+    // open the drive view or start the session by hand.
+    static void robotKnownAs(RobotLink &link, const QString &model, unsigned accessoryFlags = 0,
+                             const QString &generation = QStringLiteral("0"))
     {
         LinkState &s = link.linkState;
         s.robotModel = model;
-        s.accessoryFlagsKnown = true;
-        s.panPresent = true; // offered after every login
+        s.robotGeneration = generation;
         s.pan360 = accessoryFlags & 0x20;
         s.multiRadioPresent = accessoryFlags & 0x10;
         s.headlightsPresent = accessoryFlags & 0x08;
@@ -111,13 +112,15 @@ void loginUnderWayOnDirectSocket(RobotLink &link);
 // A login under way on the path given, as the two above; on the cloud path
 // with the session id given, and with no companion started.
 void loginUnderWayOn(RobotLink &link, ControlPath path, int cloudSessionId = 0xBEEF);
-// The robot accepts the pending login of an administrator with the top speed
-// given, saying it is the model given with the accessory flags given (none:
-// an answer without them): the session opens as
+// The robot accepts the pending login of a user (an administrator or not)
+// with the top speed given, saying it is the model given with the accessory
+// flags given (none: an answer without them) and of the generation given
+// (with flags only): the session opens as
 // callAnswered opens it (the acceleration is sent, the time-out runs, the
 // status line says "Logged in via ...", the drive view opens).
 void robotAcceptsLogin(RobotLink &link, const QString &model = QStringLiteral("M3"),
-                       std::optional<unsigned> accessoryFlags = {}, int maxSpeed = 100);
+                       std::optional<unsigned> accessoryFlags = {}, int maxSpeed = 100, bool admin = true,
+                       const QString &generation = {});
 // A session is open on the WebRTC path with the robot given.
 void sessionOpenOnWebRtc(RobotLink &link, const QString &model = QStringLiteral("M3"),
                          std::optional<unsigned> accessoryFlags = {}, int maxSpeed = 100);
