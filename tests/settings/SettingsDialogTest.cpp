@@ -72,10 +72,11 @@ struct SettingsFixture {
     void signedIn(bool admin, const QString &model = QStringLiteral("M3"))
     {
         f->selectRobot();
-        state().activePath = ControlPath::WebRTC;
-        state().inSession = state().sessionOpen = true;
-        state().isAdmin = admin;
-        state().robotModel = model;
+        const QList<BoxRequest> shownBefore = f->fake.boxes.shown;
+        loginUnderWayOnWebRtc(form().link);
+        robotAcceptsLogin(form().link, model, {}, 100, admin);
+        f->forgetSetup(); // what the login sent and showed (the A/V reminder)
+        f->fake.boxes.shown = shownBefore;
         form().link.setMaxSpeed(70);
         LinkFixtureAccess::setCredentials(form().link, QStringLiteral("alice"), form().link.password());
     }
