@@ -488,7 +488,9 @@ private slots:
     void accelerationGoesOutsideASessionToo()
     {
         SettingsFixture s;
-        s.state().activePath = ControlPath::WebRTC; // not yet a session
+        s.f->selectRobot();
+        loginUnderWayOnWebRtc(s.form().link); // not yet a session
+        s.f->forgetSetup();
         s.openFromSignInView([&](TOKRightDlg &d) {
             d.accelBar->setValue(20);
             d.reject();
