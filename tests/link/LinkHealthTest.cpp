@@ -167,7 +167,7 @@ private slots:
         FormFixture f;
         QCOMPARE(f.form->link.linkTick().interval(), 250);
         QCOMPARE(f.form->link.commandTimeOut().interval(), 15000);
-        LinkFixtureAccess::commandTimeOutTimer(f.form->link).setInterval(30);
+        LinkFixtureAccess::shortenCommandTimeOut(f.form->link, 30);
         f.selectRobot();
         f.form->driveViewShown = true;
         f.form->link.callAnswered(); // a session starts the time-out

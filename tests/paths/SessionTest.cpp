@@ -98,8 +98,7 @@ private slots:
         f.form->link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
         QTRY_VERIFY(f.form->link.directSocket().isConnected());
         f.form->link.callAnswered(); // the session starts: the drive view opens
-        // the watchdog running again after the login answer, as Timer3Timer's first case has it
-        LinkFixtureAccess::Timer3(f.form->link).start();
+        LinkFixtureAccess::signInWatchdogRunsAgain(f.form->link);
         f.forgetSetup();
         control<QPushButton>(f.form, "SignIn")->setEnabled(false);
         control<QPushButton>(f.form, "SignIn")->setText(QStringLiteral("Signing in"));

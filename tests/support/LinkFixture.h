@@ -26,6 +26,13 @@ struct RecordingPaths {
     void forget();
 };
 
+// The accessory flags of the robot's login answer (hexadecimal).
+namespace AccessoryFlags {
+constexpr unsigned Pan360 = 0x20;
+constexpr unsigned MultiRadio = 0x10;
+constexpr unsigned Headlights = 0x08;
+} // namespace AccessoryFlags
+
 // What a test sets up that no message of the robot's and no command of the
 // operator's brings in one step; the rest comes through the steps below.
 struct LinkFixtureAccess {
@@ -65,17 +72,20 @@ struct LinkFixtureAccess {
         LinkState &s = link.linkState;
         s.robotModel = model;
         s.robotGeneration = generation;
-        s.pan360 = accessoryFlags & 0x20;
-        s.multiRadioPresent = accessoryFlags & 0x10;
-        s.headlightsPresent = accessoryFlags & 0x08;
+        s.pan360 = accessoryFlags & AccessoryFlags::Pan360;
+        s.multiRadioPresent = accessoryFlags & AccessoryFlags::MultiRadio;
+        s.headlightsPresent = accessoryFlags & AccessoryFlags::Headlights;
     }
-    // The timers' intervals are the link's own constants.
-    static QTimer &Timer3(RobotLink &link) { return *link.Timer3; }
-    static QTimer &commandTimeOutTimer(RobotLink &link) { return *link.commandTimeOutTimer; }
+    // The sign-in watchdog running again after the login answer stopped it
+    // (Timer3Timer's first case): no message restarts it within a session.
+    static void signInWatchdogRunsAgain(RobotLink &link) { link.Timer3->start(); }
+    // A session's time-out shorter than the link's 15 s, for a test that waits for it.
+    static void shortenCommandTimeOut(RobotLink &link, int milliseconds)
+    {
+        link.commandTimeOutTimer->setInterval(milliseconds);
+    }
     // The status line's own timer runs its handler only after seconds.
     static StatusLine &statusLine(RobotLink &link) { return link.status; }
-    // A test listens on the WebRTC companion's port before a sign-in does.
-    static WebRtcServerTransport &webRtcServer(RobotLink &link) { return *link.webRtcServer; }
     // A name server with a shorter time-out than the program's.
     static void useNameServer(RobotLink &link, std::unique_ptr<NameServer> names) { link.IdHTTP1 = std::move(names); }
     static LinkState &state(RobotLink &link) { return link.linkState; }
@@ -86,14 +96,6 @@ inline LinkState &writableState(RobotLink &link)
 {
     return LinkFixtureAccess::state(link);
 }
-
-// The accessory flags of the robot's login answer (hexadecimal).
-namespace AccessoryFlags {
-constexpr unsigned Pan = 0x40;
-constexpr unsigned Pan360 = 0x20;
-constexpr unsigned MultiRadio = 0x10;
-constexpr unsigned Headlights = 0x08;
-} // namespace AccessoryFlags
 
 // Steps that bring a link where a test starts, the way the robot's messages
 // and the operator's commands bring it there. Each does all that the
