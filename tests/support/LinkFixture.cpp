@@ -22,7 +22,7 @@ void selectRobot(ContactList &list, const QString &conferencingPeer, const QStri
 {
     list.entries[0] = {QStringLiteral("Socket"),
                        QStringLiteral("Lab bench"),
-                       QStringLiteral("192.168.1.20"),
+                       QStringLiteral("192.0.2.20"), // a documentation address: no machine answers there
                        conferencingPeer,
                        QString(),
                        QString(),

@@ -136,7 +136,8 @@ void operatorSwitchesNetwork(RobotLink &link, const QString &network);
 // line, and with paths what it sent, so that a test sees only what follows.
 void forgetSetup(FakePlatform &fake, RobotLink &link, RecordingPaths *paths);
 
-// A contact list with one robot, "Lab bench" on the direct socket, selected.
+// A contact list with one robot, "Lab bench" on the direct socket at an
+// address no machine has (a login to it reaches no one), selected.
 void selectRobot(ContactList &list, const QString &conferencingPeer = QStringLiteral("Other"),
                  const QString &cameraMemoryText = QStringLiteral("45:45:45:45:45:45"));
 
