@@ -19,14 +19,13 @@ namespace {
 // A signed-in window in its drive view, commands leaving by WebRTC (unframed).
 struct Driving {
     FormFixture f;
-    Driving()
+    explicit Driving(std::optional<unsigned> accessoryFlags = {})
     {
         f.selectRobot();
         f.form->driveViewShown = true;
         f.form->disableDriveView();
-        writableState(f.form->link).panPresent = true;
-        f.form->enableDriveView();
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        sessionOpenOnWebRtc(f.form->link, QStringLiteral("M3"), accessoryFlags); // the drive view opens
+        f.forgetSetup();
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     }
@@ -159,7 +158,8 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("#LastSelected:1\r\nSocket,Lab bench,192.168.1.20,Other,,,45:45:45:45:45:45\r\n");
         list.close();
-        // memories not yet loaded: pan 0
+        // memories not yet loaded: pan 0 (those the login answer brought are forgotten)
+        d.form().cameraPanel().memories().fill({});
         QTest::mouseClick(control<QPushButton>(d.form(), "M2"), Qt::LeftButton);
         QCOMPARE(d.take(), QStringList{"MKP18000"});
         QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Recalled camera position M2"));
@@ -258,9 +258,8 @@ private slots:
     }
     void keys()
     {
-        Driving d;
+        Driving d(AccessoryFlags::Headlights);
         d.form().cameraPanel().memories()[0] = {5, 10};
-        writableState(d.form().link).headlightsPresent = true;
         control<QToolButton>(d.form(), "headLightButton")->setEnabled(true);
         QFETCH(QString, keys);
         for (const QChar key : keys)
@@ -379,7 +378,7 @@ private slots:
             QVERIFY2(!command.startsWith(u'L') || command == "L000R000", qPrintable(command));
 
         d.form().disableDriveView();
-        writableState(d.form().link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(d.form().link); // the next session
         d.form().enableDriveView();
         d.form().link.driveTick();
         d.form().link.driveTick();
@@ -403,8 +402,7 @@ private slots:
     {
         Driving d;
         QFETCH(int, path);
-        writableState(d.form().link).activePath = ControlPath(path);
-        writableState(d.form().link).cloudSessionId = 0xBEEF;
+        loginUnderWayOn(d.form().link, ControlPath(path));
         QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(110, 80));
         QTest::mouseMove(control<Picture>(d.form(), "Image1"), QPoint(110, 0));
         d.form().link.driveTick();

@@ -16,15 +16,13 @@ namespace {
 // A window in its drive view, commands leaving by WebRTC (unframed).
 struct StickDriving {
     FormFixture f;
-    explicit StickDriving(const QString &model = QStringLiteral("M3"))
+    explicit StickDriving(const QString &model = QStringLiteral("M3"), std::optional<unsigned> accessoryFlags = {})
     {
         f.selectRobot();
         f.form->driveViewShown = true;
         f.form->disableDriveView();
-        writableState(f.form->link).robotModel = model;
-        writableState(f.form->link).panPresent = true;
-        f.form->enableDriveView();
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        sessionOpenOnWebRtc(f.form->link, model, accessoryFlags); // the drive view opens
+        f.forgetSetup();
     }
     TForm2 &form() { return *f.form; }
     QStringList take()
@@ -100,7 +98,7 @@ private slots:
     void theStickIsIgnoredOutsideASession()
     {
         StickDriving d;
-        writableState(d.form().link).sessionOpen = false;
+        d.form().link.processIncomingData(QStringLiteral("CALLFAILED")); // the session is over, the view still up
         d.stick(0, -1);
         QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
     }
@@ -127,8 +125,7 @@ private slots:
     }
     void buttons()
     {
-        StickDriving d;
-        writableState(d.form().link).headlightsPresent = true;
+        StickDriving d(QStringLiteral("M3"), AccessoryFlags::Headlights);
         control<QToolButton>(d.form(), "headLightButton")->setEnabled(true);
         QFETCH(quint32, buttons);
         d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(buttons));
@@ -166,7 +163,7 @@ private slots:
         QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
         d.f.fake.joysticks.attached << polledController();
         d.form().disableDriveView();
-        writableState(d.form().link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(d.form().link); // the next session
         d.form().enableDriveView();
         TJoystickDevice &stick = *d.form().joystickDrive().device();
         QVERIFY(stick.Active());

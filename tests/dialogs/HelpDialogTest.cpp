@@ -43,11 +43,13 @@ struct Dialog {
     LinkFixture f;
     TPagesDlg dlg{f.link, f.fake.platform(), applicationFolder(), f.robots};
 
-    // A session with the robot of the example: table-top, head device, board serial 255.
-    void startSession(const QString &model = QStringLiteral("T102053.8"))
+    // A session with the robot of the example: table-top, head device, board
+    // serial 255; or with the model, accessory flags and generation given.
+    void startSession(const QString &model = QStringLiteral("T102053.8"), unsigned accessoryFlags = 0,
+                      const QString &generation = QStringLiteral("0"))
     {
         f.selectRobot();
-        writableState(f.link).robotModel = model;
+        LinkFixtureAccess::robotKnownAs(f.link, model, accessoryFlags, generation);
         f.link.processIncomingData(QStringLiteral("headType:galaxy"));
         f.link.processIncomingData(QStringLiteral("boardSerialNumber:255"));
         f.link.callAnswered();
@@ -295,12 +297,9 @@ private slots:
         QCOMPARE(d.dlg.PageControl->tabText(2), QStringLiteral("Accessories"));
         QCOMPARE(d.dlg.accL->text(), QStringLiteral("Log in to a QuorvelBot to get an accessory List"));
 
-        LinkState &s = writableState(d.f.link);
-        s.robotGeneration = QStringLiteral("1");
-        s.laserPresent = true;
-        s.multiRadioPresent = true;
-        s.wifiRadioCount = 1;
-        d.startSession(QStringLiteral("M3x4AA3.9"));
+        d.startSession(QStringLiteral("M3x4AA3.9"), AccessoryFlags::MultiRadio, QStringLiteral("1"));
+        d.f.link.processIncomingData(QStringLiteral("laserPresent:1"));
+        d.f.link.processIncomingData(QStringLiteral("wifiNo:1"));
         // the mouse coming into the page rebuilds the list from the facts
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(d.dlg.AccessoryList, &enter);
@@ -308,7 +307,7 @@ private slots:
                                                  "2. Laser Pointer  - Present", "3. Multiple Wifi Radio  - Present",
                                                  "    Only 1 radio operational", "4. LED Headlights  - Absent", ""}));
 
-        s.wifiRadioCount = 3; // so is a switch to the page
+        d.f.link.processIncomingData(QStringLiteral("wifiNo:3")); // so is a switch to the page
         d.dlg.PageControl->setCurrentIndex(1);
         d.dlg.PageControl->setCurrentIndex(2);
         QCOMPARE(lines(d.dlg.accL).value(3), QStringLiteral("    - 3 radio Operational"));

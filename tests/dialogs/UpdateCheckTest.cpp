@@ -225,8 +225,12 @@ private slots:
         QFETCH(QStringList, report);
         MakerServer server(controller, robot);
         LinkFixture f;
-        writableState(f.link).inSession = inSession;
-        writableState(f.link).robotModel = QStringLiteral("M3x4AA3.8.1");
+        f.selectRobot();
+        loginUnderWayOnWebRtc(f.link);
+        robotAcceptsLogin(f.link, QStringLiteral("M3x4AA3.8.1"));
+        if (!inSession)
+            f.link.processIncomingData(QStringLiteral("Z")); // the session is over, the robot's model known
+        f.forgetSetup();
         UpdateCheck check(f.link, f.network, ShortLimitMs);
         QSignalSpy checking(&check, &UpdateCheck::checkingChanged);
         check.checkOnDemand();

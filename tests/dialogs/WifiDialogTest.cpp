@@ -187,8 +187,7 @@ private slots:
         QVERIFY(!w.form().driveViewShown);
         QVERIFY(!w.link().state().wifiSwitchPending);
 
-        writableState(w.link()).activePath = ControlPath::WebRTC;
-        writableState(w.link()).loginRequested = true;
+        loginUnderWayOnWebRtc(w.link()); // the next session
         w.robotSays(QStringLiteral("AUTH:1:80:x:M3"));
         QVERIFY(w.form().driveViewShown);
         w.robotSays(QStringLiteral("WGuest:40"));

@@ -20,11 +20,10 @@ void signingIn(LinkFixture &f, const QString &peer = QStringLiteral("Other"),
                const QString &memories = QStringLiteral("45:45:45:45:45:45"))
 {
     f.selectRobot(peer, memories);
-    writableState(f.link).activePath = ControlPath::DirectSocket;
-    writableState(f.link).loginRequested = true;
-    writableState(f.link).pathAttempt = 0;
     f.settings.accelSetting = 7;
-    LinkFixtureAccess::Timer3(f.link).start(6000);
+    loginUnderWayOnDirectSocket(f.link);
+    LinkFixtureAccess::setPathAttempt(f.link, ControlPath::DirectSocket);
+    f.forgetSetup();
 }
 
 QStringList keyGroup(std::initializer_list<const char *> keys)
@@ -66,8 +65,10 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        writableState(f.link).laserPresent = true;
-        writableState(f.link).headlightLevel = 2;
+        f.link.processIncomingData(QStringLiteral("laserPresent:1"));
+        f.link.headlightStep();
+        f.link.headlightStep();
+        f.forgetSetup();
         QSignalSpy started(&f.link, &RobotLink::sessionStarting);
         QFETCH(QString, answer);
         f.link.processIncomingData(answer);
@@ -100,7 +101,8 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        writableState(f.link).loginRequested = false;
+        f.link.processIncomingData(QStringLiteral("CALLFAILED")); // the attempt is over, its watchdog runs on
+        f.forgetSetup();
         f.link.processIncomingData(QStringLiteral("AUTH:1:80:TRUE:T2"));
         QVERIFY(!f.link.state().isAdmin);
         QCOMPARE(f.link.state().maxSpeed, 100);
@@ -181,7 +183,10 @@ private slots:
         QFETCH(QString, partner);
         QFETCH(bool, sessionOpen);
         f.fake.skype.calls = {{status, partner}};
-        writableState(f.link).sessionOpen = sessionOpen;
+        if (sessionOpen) {
+            robotAcceptsLogin(f.link); // an answer came already
+            f.forgetSetup();
+        }
         f.link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         QTEST(f.fake.journal.contains(QStringLiteral("skype focus")), "placed");
         QVERIFY(f.link.state().sessionOpen);
@@ -216,8 +221,8 @@ private slots:
         f.link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         QVERIFY(f.fake.journal.isEmpty());
         for (int i = 0; i < 2; ++i) {
+            f.link.processIncomingData(QStringLiteral("CALLFAILED")); // the session is over
             signingIn(f, QStringLiteral("lab-head"));
-            writableState(f.link).sessionOpen = false;
             f.link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         }
         QCOMPARE(f.fake.skype.created, 1);
@@ -246,7 +251,6 @@ private slots:
     {
         LinkFixture f;
         signingIn(f);
-        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
         QSignalSpy signInOffered(&f.link, &RobotLink::signInReady);
         QFETCH(QString, message);
         f.link.processIncomingData(message);
@@ -319,13 +323,16 @@ private slots:
         LinkFixture f;
         signingIn(f);
         LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), QStringLiteral("secret"));
-        writableState(f.link).loginType = 1;
+        LinkFixtureAccess::setLoginType(f.link, 1);
         QFETCH(bool, loginRequested);
         QFETCH(bool, sessionOpen);
         QFETCH(int, earlierResends);
-        writableState(f.link).loginRequested = loginRequested;
-        writableState(f.link).sessionOpen = sessionOpen;
-        writableState(f.link).loginResendCount = earlierResends;
+        if (!loginRequested)
+            f.link.processIncomingData(QStringLiteral("CALLFAILED")); // the attempt is over
+        if (sessionOpen)
+            robotAcceptsLogin(f.link);
+        LinkFixtureAccess::setLoginResendCount(f.link, earlierResends);
+        f.forgetSetup();
         QFETCH(QString, announcement);
         f.link.processIncomingData(announcement);
 
@@ -370,8 +377,9 @@ private slots:
     void resendOnWebRtcSendsNoGoodbye()
     {
         LinkFixture f;
-        signingIn(f);
-        writableState(f.link).activePath = ControlPath::WebRTC;
+        f.selectRobot();
+        loginUnderWayOnWebRtc(f.link);
+        f.forgetSetup();
         f.link.processIncomingData(QStringLiteral("wifiNo:3"));
         QCOMPARE(f.webRtc->written.size(), 1);
         QVERIFY(f.webRtc->written[0].startsWith(u'U'));
@@ -404,7 +412,8 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
+        f.link.callAnswered(); // a session runs, with its time-out
+        f.forgetSetup();
         QFETCH(QString, message);
         QSignalSpy userLists(&f.link, &RobotLink::userListReceived);
         QSignalSpy credentialAnswers(&f.link, &RobotLink::credentialAnswerReceived);
@@ -460,13 +469,11 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        writableState(f.link).activePath = ControlPath::CloudService;
-        writableState(f.link).loginRequested = true;
-        writableState(f.link).cloudSessionId = 0x12345;
-        writableState(f.link).loginType = 1;
+        LinkFixtureAccess::cloudLoginUnderWay(f.link, 0x12345);
+        LinkFixtureAccess::setLoginType(f.link, 1);
         LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), QStringLiteral("secret"));
-        LinkFixtureAccess::Timer3(f.link).setInterval(10000);
-        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
+        f.link.callAnswered(); // the time-out runs
+        f.forgetSetup();
         f.link.processIncomingData(QStringLiteral("CONNSUC"));
         QCOMPARE(f.link.statusLine().text(), QStringLiteral("Looking for Lab bench via QCS"));
         QCOMPARE(f.cloud->written, QStringList{"12345:Upilot:secret:3.2:0:0"});
@@ -479,7 +486,7 @@ private slots:
         LinkFixture f;
         f.link.processIncomingData(QStringLiteral("unknown"));
         QVERIFY(!f.link.commandTimeOut().isActive()); // a stopped one stays stopped
-        LinkFixtureAccess::commandTimeOutTimer(f.link).start();
+        f.link.callAnswered(); // a session starts the time-out
         QTest::qWait(40);
         const int before = f.link.commandTimeOut().remainingTime();
         f.link.processIncomingData(QStringLiteral("ZZ"));
@@ -527,8 +534,7 @@ private slots:
     void driveAlertsAndWifiAck()
     {
         LinkFixture f;
-        writableState(f.link).requestedNetwork = QStringLiteral("Office");
-        writableState(f.link).wifiSwitchPending = true;
+        operatorSwitchesNetwork(f.link, QStringLiteral("Office"));
         QFETCH(QString, message);
         QSignalSpy userLists(&f.link, &RobotLink::userListReceived);
         QSignalSpy credentialAnswers(&f.link, &RobotLink::credentialAnswerReceived);

@@ -20,8 +20,9 @@ private slots:
     void pingEveryFiveSeconds()
     {
         FormFixture f;
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
-        writableState(f.form->link).lastPingTime = 1393675195045;
+        loginUnderWayOnWebRtc(f.form->link);
+        f.forgetSetup();
+        LinkFixtureAccess::pingLeftAt(f.form->link, 1393675195045);
         QFETCH(int, sinceLastPing);
         f.fake.clock.now = f.form->link.state().lastPingTime + sinceLastPing;
         f.form->link.Timer1Timer();
@@ -49,8 +50,7 @@ private slots:
     void echoes()
     {
         FormFixture f;
-        writableState(f.form->link).lastPingStamp = QStringLiteral("1393675200045");
-        writableState(f.form->link).FStartTime = 1393675200045;
+        LinkFixtureAccess::pingLeftAt(f.form->link, 1393675200045);
         f.fake.clock.now = 1393675200198;
         QFETCH(QString, echo);
         f.form->link.processIncomingData(echo);
@@ -68,7 +68,7 @@ private slots:
     void bareEchoShowsSecondsWithinTheMinute()
     {
         FormFixture f;
-        writableState(f.form->link).FStartTime = 1000;
+        LinkFixtureAccess::pingLeftAt(f.form->link, 1000);
         f.fake.clock.now = 2200;
         f.form->link.processIncomingData(QStringLiteral("PING"));
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("01.200s"));
@@ -77,7 +77,8 @@ private slots:
     void aFailedPingEndsTheTick()
     {
         FormFixture f;
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link);
+        f.forgetSetup();
         f.webRtc->failing = true;
         f.fake.clock.now = 10000;
         f.form->link.setWheelDemands(99, 99);
@@ -91,9 +92,10 @@ private slots:
     void unansweredPingsShowTheSilenceInRed()
     {
         FormFixture f;
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link);
+        f.forgetSetup();
         f.fake.clock.now = 1393675200045;
-        writableState(f.form->link).lastPingTime = f.fake.clock.now - 5000;
+        LinkFixtureAccess::pingLeftAt(f.form->link, f.fake.clock.now - 5000);
         f.form->link.Timer1Timer(); // first ping
         const QString normal = control<QLabel>(f.form, "connectionDelayLabel")->text();
         f.fake.clock.now += 2000;
@@ -122,19 +124,20 @@ private slots:
     {
         FormFixture f;
         f.selectRobot();
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link);
+        f.forgetSetup();
         f.form->driveViewShown = true;
         f.form->disableDriveView();
         f.form->enableDriveView();
         f.fake.clock.now = 1393675200045;
-        writableState(f.form->link).lastPingTime = f.fake.clock.now - 5000;
+        LinkFixtureAccess::pingLeftAt(f.form->link, f.fake.clock.now - 5000);
         f.form->link.Timer1Timer();
         f.fake.clock.now += 8000;
         f.form->link.Timer1Timer(); // the first ping still unanswered
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("8 s"));
         f.form->link.commandTimeOutTimerTimer();
 
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link); // the next session
         f.form->enableDriveView();
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("00.000s"));
         QVERIFY(control<QLabel>(f.form, "connectionDelayLabel")->palette().color(QPalette::WindowText) !=
@@ -147,9 +150,10 @@ private slots:
     {
         FormFixture f;
         f.selectRobot();
-        writableState(f.form->link).activePath = ControlPath::DirectSocket;
+        loginUnderWayOnDirectSocket(f.form->link);
+        robotAcceptsLogin(f.form->link); // the session's time-out runs
+        f.forgetSetup();
         f.form->driveViewShown = true;
-        LinkFixtureAccess::commandTimeOutTimer(f.form->link).start();
         f.form->link.commandTimeOutTimerTimer();
         QVERIFY(!f.form->link.commandTimeOut().isActive());
         QVERIFY(f.socket->written.last().endsWith(":Z"));
@@ -163,10 +167,10 @@ private slots:
         FormFixture f;
         QCOMPARE(f.form->link.linkTick().interval(), 250);
         QCOMPARE(f.form->link.commandTimeOut().interval(), 15000);
-        LinkFixtureAccess::commandTimeOutTimer(f.form->link).setInterval(30);
+        LinkFixtureAccess::shortenCommandTimeOut(f.form->link, 30);
         f.selectRobot();
         f.form->driveViewShown = true;
-        LinkFixtureAccess::commandTimeOutTimer(f.form->link).start();
+        f.form->link.callAnswered(); // a session starts the time-out
         QTRY_VERIFY_WITH_TIMEOUT(!f.form->driveViewShown, 2000); // the real timer ends it too
     }
 };

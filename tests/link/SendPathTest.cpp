@@ -28,8 +28,10 @@ private slots:
         QFETCH(std::optional<ControlPath>, active);
         FormFixture f;
         f.fake.clock.now = QDateTime(QDate(2014, 3, 1), QTime(12, 0, 0, 45), Qt::UTC).toMSecsSinceEpoch();
-        writableState(f.form->link).cloudSessionId = 48879;
-        writableState(f.form->link).activePath = active;
+        f.selectRobot();
+        if (active)
+            loginUnderWayOn(f.form->link, *active, 48879);
+        f.forgetSetup();
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
         QTEST(f.cloud->written, "onCloud");
         QTEST(f.socket->written, "onSocket");
@@ -39,7 +41,9 @@ private slots:
     void pingGoesOutOnWebRtcExactlyAsBuilt()
     {
         FormFixture f;
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        f.selectRobot();
+        loginUnderWayOnWebRtc(f.form->link);
+        f.forgetSetup();
         f.form->link.sendData(QStringLiteral("PING:1393675200045"), 0);
         QCOMPARE(f.webRtc->written, QStringList{"PING:1393675200045"});
     }
@@ -52,9 +56,10 @@ private slots:
         f.form->settings.Logging = true;
         f.socket->ready = false;
         f.webRtc->ready = false;
-        writableState(f.form->link).activePath = ControlPath::DirectSocket;
+        f.selectRobot();
+        loginUnderWayOnDirectSocket(f.form->link);
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link);
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
         QVERIFY(f.sent().isEmpty());
         QVERIFY(!QFile::exists(f.form->link.logFilePath()));
@@ -67,7 +72,8 @@ private slots:
         FormFixture f;
         f.form->settings.Logging = true;
         f.socket->failing = true;
-        writableState(f.form->link).activePath = ControlPath::DirectSocket;
+        f.selectRobot();
+        loginUnderWayOnDirectSocket(f.form->link);
         f.form->link.sendData(QStringLiteral("L000R000"), 0);
         QFile log(f.form->link.logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -78,9 +84,10 @@ private slots:
     {
         FormFixture f;
         f.cloud->failing = f.webRtc->failing = true;
-        writableState(f.form->link).activePath = ControlPath::CloudService;
+        f.selectRobot();
+        loginUnderWayOn(f.form->link, ControlPath::CloudService);
         f.form->link.sendData(QStringLiteral("Z"), 0); // cloud: no trace
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link);
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.sendData(QStringLiteral("Z"), 0)); // WebRTC: the caller's
     }
 };

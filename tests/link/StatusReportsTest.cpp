@@ -31,7 +31,8 @@ struct Reporting {
         f.form->driveViewShown = true;
         f.form->disableDriveView();
         f.form->enableDriveView();
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link);
+        f.forgetSetup();
         f.form->show();
     }
     TForm2 &form() { return *f.form; }
@@ -59,6 +60,13 @@ struct Reporting {
             if (p->isVisibleTo(control<QFrame>(f.form, "wifipanel")))
                 shown << p->objectName();
         return shown;
+    }
+    // The head charges from a robot battery at 80 %.
+    void chargingTheHead()
+    {
+        robotReportsBattery(f.form->link, 80);
+        f.form->link.chargeToggle();
+        f.forgetSetup();
     }
     bool red(QFrame *bar) const { return bar->palette().color(QPalette::Window) == QColor(Qt::red); }
 };
@@ -125,7 +133,8 @@ private slots:
     {
         Reporting r;
         QFETCH(QString, model);
-        writableState(r.form().link).robotModel = model;
+        robotAcceptsLogin(r.form().link, model);
+        r.f.forgetSetup();
         QFETCH(bool, chargingEnabled);
         control<QToolButton>(r.form(), "chargingButton")->setEnabled(!chargingEnabled); // so each report must change it
         QFETCH(QString, report);
@@ -203,7 +212,7 @@ private slots:
     void lowBatteryStopsChargingTheHead()
     {
         Reporting r;
-        writableState(r.form().link).remoteChargingOn = true;
+        r.chargingTheHead();
         QFETCH(QString, report);
         r.deliver(report);
         QTEST(r.f.webRtc->written, "sent");
@@ -214,7 +223,7 @@ private slots:
     void chargingReportsResetTheButton()
     {
         Reporting r;
-        writableState(r.form().link).remoteChargingOn = true;
+        r.chargingTheHead();
         control<QToolButton>(r.form(), "chargingButton")->setEnabled(true);
         r.deliver(QStringLiteral("bc80"));
         QVERIFY(!r.form().link.state().remoteChargingOn);
@@ -239,7 +248,7 @@ private slots:
     void wireless()
     {
         Reporting r;
-        writableState(r.form().link).currentNetwork = QStringLiteral("before");
+        r.deliver(QStringLiteral("Wbefore:60"));
         QFETCH(QString, report);
         r.deliver(report);
         QVERIFY(control<QFrame>(r.form(), "wifipanel")->isVisible());
@@ -252,7 +261,7 @@ private slots:
     void wirelessWaitsForASwitch()
     {
         Reporting r;
-        writableState(r.form().link).wifiSwitchPending = true;
+        operatorSwitchesNetwork(r.form().link, QStringLiteral("Home"));
         r.deliver(QStringLiteral("WHome:80"));
         QVERIFY(!control<QFrame>(r.form(), "wifipanel")->isVisible());
         r.deliver(QStringLiteral("ACKWIFI"));
@@ -300,7 +309,7 @@ private slots:
         Reporting r;
         r.form().statusPanel().LaserButtonClick();
         QVERIFY(r.f.webRtc->written.isEmpty()); // none fitted
-        writableState(r.form().link).laserPresent = true;
+        r.deliver(QStringLiteral("laserPresent:1"));
         r.form().statusPanel().LaserButtonClick();
         QVERIFY(control<QToolButton>(r.form(), "laserButton")->font().bold());
         r.form().statusPanel().LaserButtonClick();
@@ -330,7 +339,7 @@ private slots:
         Reporting r;
         QFETCH(int, percent);
         QFETCH(bool, pathFails);
-        writableState(r.form().link).batteryPercent = percent;
+        robotReportsBattery(r.form().link, percent);
         r.f.webRtc->failing = pathFails;
         r.form().statusPanel().CharginButtonClick();
         QTEST(r.f.webRtc->written, "sent");

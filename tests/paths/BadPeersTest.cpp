@@ -71,12 +71,12 @@ struct RawRobot {
 
 const QUrl RobotAddress(QStringLiteral("ws://127.0.0.1:9000/"));
 
-// The link's own WebSocket, signing in, connected to the robot.
+// The link's own WebSocket, signing in, connected to the robot on this machine.
 void connectToTheRobot(LinkFixture &f)
 {
-    writableState(f.link).activePath = ControlPath::DirectSocket;
-    writableState(f.link).loginRequested = true;
-    f.link.directSocket().open(RobotAddress);
+    f.selectRobot();
+    f.robots.contactList.entries[0].baseName = RobotAddress.host();
+    loginUnderWayOnDirectSocket(f.link);
     QTRY_VERIFY(f.link.directSocket().isConnected());
 }
 
@@ -100,8 +100,9 @@ private slots:
         RawRobot robot;
         QVERIFY(robot.listen());
         LinkFixture f(true);
-        writableState(f.link).sessionOpen = true;
         connectToTheRobot(f);
+        robot.sendFrame(0x1, "AUTH:1:80:x:M3"); // the session opens
+        QTRY_VERIFY(f.link.state().sessionOpen);
 
         QFETCH(int, opcode);
         QFETCH(QByteArray, payload);
@@ -145,9 +146,8 @@ private slots:
     {
         LinkFixture f(true);
         f.selectRobot();
-        writableState(f.link).activePath = ControlPath::WebRTC;
-        writableState(f.link).loginRequested = true;
-        QVERIFY(LinkFixtureAccess::webRtcServer(f.link).listen());
+        loginUnderWayOnWebRtc(f.link);
+        QCOMPARE(f.link.webRtcCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
         QWebSocket companion;
         companion.open(QUrl(QStringLiteral("ws://127.0.0.1:9002/")));
         QTRY_COMPARE(companion.state(), QAbstractSocket::ConnectedState);
@@ -205,7 +205,8 @@ private slots:
     void companionConnectionsInTheirHandshakeCount()
     {
         LinkFixture f(true);
-        QVERIFY(LinkFixtureAccess::webRtcServer(f.link).listen());
+        loginUnderWayOnWebRtc(f.link);
+        QCOMPARE(f.link.webRtcCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
         // connections that never begin their handshake
         std::vector<std::unique_ptr<QTcpSocket>> silent;
         for (int i = 0; i < 3 * WebRtcServerTransport::ConnectionLimit; ++i) {

@@ -61,8 +61,7 @@ private slots:
         CloudCompanionStandIn companion;
         QVERIFY(companion.listen());
         LinkFixture f(true);
-        writableState(f.link).activePath = ControlPath::CloudService;
-        writableState(f.link).cloudSessionId = 48879;
+        loginUnderWayOn(f.link, ControlPath::CloudService, 48879);
         f.link.sendData(QStringLiteral("L000R000"), 0);
         f.link.sendData(QString::fromUtf8("Up\u00e9lot:x:3.2:0:0"), 0);
         QTRY_COMPARE_WITH_TIMEOUT(companion.received.size(), 2, 5000);
@@ -105,7 +104,7 @@ private slots:
         QTcpServer companion; // slow: it takes its connections only as the stopper starts
         QVERIFY(companion.listen(QHostAddress::LocalHost, TClientPusher::CompanionPort));
         LinkFixture f(true);
-        writableState(f.link).activePath = ControlPath::CloudService;
+        loginUnderWayOn(f.link, ControlPath::CloudService, 0);
         f.link.setWheelDemands(99, 99); // a stick held forward
         QByteArray heardBeforeTheStopper;
         f.fake.shell.onOpen = [&] { heardBeforeTheStopper = linesWaiting(companion); };

@@ -256,9 +256,10 @@ private slots:
         QVERIFY(companion.open());
         companion.send(QStringLiteral("NW:GetName"));
         QTRY_COMPARE(companion.received, QStringList{NameAnswer});
-        companion.received.clear();
         // a running command time-out starts again on every text the dispatcher sees
-        LinkFixtureAccess::commandTimeOutTimer(desk.form->link).start();
+        companion.send(QStringLiteral("AUTH:1:80:x:M3")); // the session opens, its time-out runs
+        QTRY_COMPARE(companion.received.size(), 2); // with the acceleration
+        companion.received.clear();
         QTest::qWait(100);
         const int remainingBefore = desk.form->link.commandTimeOut().remainingTime();
 
@@ -433,7 +434,7 @@ private slots:
         if (state != QLatin1String("cloud sign-in"))
             desk.form->link.restart();
         if (state == QLatin1String("direct socket"))
-            writableState(desk.form->link).activePath = ControlPath::DirectSocket;
+            loginUnderWayOnDirectSocket(desk.form->link);
         if (state == QLatin1String("credential fetch"))
             QVERIFY(desk.form->link
                         .fetchCloudCredentials(QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("QB1234"),

@@ -26,11 +26,13 @@ namespace {
 
 enum Path { None, Cloud, Socket, WebRtc };
 
+// A login under way on the path given (none for None), the robot selected.
 void onPath(FormFixture &f, int path)
 {
-    static const std::optional<ControlPath> active[] = {std::nullopt, ControlPath::CloudService,
-                                                        ControlPath::DirectSocket, ControlPath::WebRTC};
-    writableState(f.form->link).activePath = active[path];
+    static const ControlPath active[] = {ControlPath::Auto, ControlPath::CloudService, ControlPath::DirectSocket,
+                                         ControlPath::WebRTC};
+    f.selectRobot();
+    loginUnderWayOn(f.form->link, active[path]);
 }
 
 } // namespace
@@ -77,7 +79,7 @@ private slots:
         QTest::newRow("cloud") << int(Cloud)
                                << QStringList{"shell " + RobotLink::companionStopper() + " [nil] in []"};
         QTest::newRow("socket") << int(Socket) << QStringList{};
-        QTest::newRow("webrtc") << int(WebRtc) << QStringList{"end 0"};
+        QTest::newRow("webrtc") << int(WebRtc) << QStringList{"end 1001"}; // the companion the login started
     }
     void restartTakesThePathDown()
     {
@@ -91,14 +93,15 @@ private slots:
             socket->setParent(&robot);
             connect(socket, &QWebSocket::disconnected, [&] { robotSawTheClose = true; });
         });
-        f.form->link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
-        QTRY_VERIFY(f.form->link.directSocket().isConnected());
         QFETCH(int, path);
         onPath(f, path);
-        writableState(f.form->link).loginRequested = writableState(f.form->link).sessionOpen = true;
+        f.form->link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
+        QTRY_VERIFY(f.form->link.directSocket().isConnected());
+        f.form->link.callAnswered(); // the session starts: the drive view opens
+        LinkFixtureAccess::signInWatchdogRunsAgain(f.form->link);
+        f.forgetSetup();
         control<QPushButton>(f.form, "SignIn")->setEnabled(false);
         control<QPushButton>(f.form, "SignIn")->setText(QStringLiteral("Signing in"));
-        LinkFixtureAccess::Timer3(f.form->link).start();
         f.form->link.restart();
         QTEST(f.fake.journal, "journal");
         const LinkState &s = f.form->link.state();
@@ -129,10 +132,10 @@ private slots:
         });
         LinkFixture f(true);
         f.selectRobot();
-        writableState(f.link).activePath = ControlPath::DirectSocket;
+        loginUnderWayOnDirectSocket(f.link);
         f.link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
         QTRY_VERIFY(f.link.directSocket().isConnected());
-        writableState(f.link).sessionOpen = writableState(f.link).inSession = true;
+        robotAcceptsLogin(f.link);
         f.link.setWheelDemands(40, f.link.rightWheelDemand());
         qint64 unsentAtThePause = -1;
         f.fake.pause.onPause = [&] { unsentAtThePause = f.link.directSocket().bytesToWrite(); };
@@ -151,14 +154,16 @@ private slots:
     void endOnEachPath()
     {
         FormFixture f;
-        f.selectRobot();
         QFETCH(int, path);
         onPath(f, path);
-        writableState(f.form->link).cloudSessionId = 0xBEEF;
-        f.form->driveViewShown = true;
-        writableState(f.form->link).inSession = writableState(f.form->link).panPresent = true;
-        writableState(f.form->link).laserOn = writableState(f.form->link).remoteChargingOn = true;
-        writableState(f.form->link).headlightLevel = 2;
+        robotAcceptsLogin(f.form->link);
+        f.form->link.processIncomingData(QStringLiteral("laserPresent:1"));
+        f.form->link.laserToggle();
+        robotReportsBattery(f.form->link, 80);
+        f.form->link.chargeToggle();
+        f.form->link.headlightStep();
+        f.form->link.headlightStep();
+        f.forgetSetup();
         f.form->drivePanel().DisconnectClick();
         // the laser, head charging and headlights go off while the path is still up
         const QString prefix = path == Socket ? QStringLiteral("0.000:") : path == Cloud ? QStringLiteral("0BEEF:") : QString();
@@ -203,7 +208,7 @@ private slots:
         FormFixture f;
         QFETCH(int, path);
         onPath(f, path);
-        writableState(f.form->link).cloudSessionId = 0xBEEF;
+        f.forgetSetup();
         f.form->show();
         QVERIFY(f.form->close());
         QTEST(f.sent(), "sent");
@@ -226,8 +231,9 @@ private slots:
     {
         LinkFixture f;
         f.selectRobot();
-        writableState(f.link).activePath = ControlPath::DirectSocket;
-        writableState(f.link).sessionOpen = true;
+        loginUnderWayOnDirectSocket(f.link);
+        robotAcceptsLogin(f.link);
+        f.forgetSetup();
         f.link.setWheelDemands(99, 99); // full forward
         f.link.driveTick();
         QCOMPARE(f.sent(), QStringList{"0.000:L199R199"});

@@ -441,7 +441,9 @@ private slots:
     void watchdogAfterTheLoginWasAccepted()
     {
         SignIn s;
-        writableState(s.form->link).sessionOpen = true;
+        s.form->signInPanel().SignInClick();
+        s.form->link.callAnswered(); // the drive view opens: the session is open
+        QVERIFY(s.form->link.state().sessionOpen);
         s.form->link.Timer3Timer();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not establish a call to Vindra Head\r\nManually establish a "
                                                      "call to Vindra Head first and login in to the Robot"));

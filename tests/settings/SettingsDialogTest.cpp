@@ -53,7 +53,7 @@ struct SettingsFixture {
     ~SettingsFixture() { qunsetenv("QUORVELBOT_HOME"); }
 
     TForm2 &form() { return *f->form; }
-    LinkState &state() { return writableState(f->form->link); }
+    const LinkState &state() const { return f->form->link.state(); }
     QStringList sent() const { return f->webRtc->written; }
     QByteArray file() const
     {
@@ -68,16 +68,32 @@ struct SettingsFixture {
         return texts;
     }
 
-    // Signed in as "alice" on the WebRTC path (its texts leave unframed).
-    void signedIn(bool admin, const QString &model = QStringLiteral("M3"))
+    // Signing in as "alice" on the WebRTC path (its texts leave unframed),
+    // the robot's answer still to come: no session yet.
+    void signingIn()
     {
         f->selectRobot();
-        state().activePath = ControlPath::WebRTC;
-        state().inSession = state().sessionOpen = true;
-        state().isAdmin = admin;
-        state().robotModel = model;
+        const QList<BoxRequest> shownBefore = f->fake.boxes.shown;
+        loginUnderWayOnWebRtc(form().link);
+        forgetTheSignIn(shownBefore);
         form().link.setMaxSpeed(70);
         LinkFixtureAccess::setCredentials(form().link, QStringLiteral("alice"), form().link.password());
+    }
+    // Signed in as "alice", the robot's model given.
+    void signedIn(bool admin, const QString &model = QStringLiteral("M3"))
+    {
+        signingIn();
+        const QList<BoxRequest> shownBefore = f->fake.boxes.shown;
+        robotAcceptsLogin(form().link, model, {}, 100, admin);
+        forgetTheSignIn(shownBefore);
+        form().link.setMaxSpeed(70);
+    }
+    // Forgets what a sign-in step sent, showed (the A/V reminder) and said,
+    // the boxes shown before it kept.
+    void forgetTheSignIn(const QList<BoxRequest> &shownBefore)
+    {
+        f->forgetSetup();
+        f->fake.boxes.shown = shownBefore;
     }
 
     // The drive view's "Settings" with the robot's list arriving; act runs
@@ -497,8 +513,10 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QStringList, sent);
         SettingsFixture s;
-        s.signedIn(false);
-        s.state().inSession = inSession;
+        if (inSession)
+            s.signedIn(false);
+        else
+            s.signingIn();
         s.openFromDriveView(QStringLiteral("#10.0.0.5%"), [&](TOKRightDlg &d) {
             QCOMPARE(d.timeoutBar->value(), 8); // 750, ties to even
             QCOMPARE(d.accelBar->value(), 5);   // none saved
@@ -517,7 +535,7 @@ private slots:
     void accelerationGoesOutsideASessionToo()
     {
         SettingsFixture s;
-        s.state().activePath = ControlPath::WebRTC; // not yet a session
+        s.signingIn(); // not yet a session
         s.openFromSignInView([&](TOKRightDlg &d) {
             d.accelBar->setValue(20);
             d.reject();

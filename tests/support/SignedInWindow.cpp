@@ -5,12 +5,10 @@
 SignedInWindow::SignedInWindow()
 {
     f.selectRobot();
-    writableState(link()).activePath = ControlPath::WebRTC;
-    writableState(link()).loginRequested = true;
-    robotSays(QStringLiteral("AUTH:1:80:x:M3"));
+    sessionOpenOnWebRtc(link(), QStringLiteral("M3"), {}, 80);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    take();
+    f.forgetSetup(); // the A/V reminder, the companion's start, the acceleration
 }
 
 QStringList SignedInWindow::take()

@@ -19,10 +19,9 @@ void signingIn(FormFixture &f, const QString &peer = QStringLiteral("Other"),
                const QString &memories = QStringLiteral("45:45:45:45:45:45"))
 {
     f.selectRobot(peer, memories);
-    writableState(f.form->link).activePath = ControlPath::DirectSocket;
-    writableState(f.form->link).loginRequested = true;
+    loginUnderWayOnDirectSocket(f.form->link);
+    f.forgetSetup();
     control<QPushButton>(f.form, "SignIn")->setEnabled(false);
-    LinkFixtureAccess::Timer3(f.form->link).start(6000);
 }
 
 // An application folder of the window's own with the robot list given, for

@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, model);
         signInView(f);
         QTEST(f.form->frameGeometry().size(), "signInView");
-        writableState(f.form->link).robotModel = model;
+        LinkFixtureAccess::robotKnownAs(f.form->link, model);
         f.form->enableDriveView();
         QTEST(f.form->frameGeometry().size(), "driveView");
         f.form->disableDriveView();
@@ -105,9 +105,9 @@ private slots:
         FormFixture f;
         signInView(f);
         QFETCH(QString, model);
-        writableState(f.form->link).robotModel = model;
-        writableState(f.form->link).headlightsPresent = true;
-        LinkFixtureAccess::Timer3(f.form->link).start();
+        loginUnderWayOnWebRtc(f.form->link); // its watchdog runs
+        f.forgetSetup();
+        LinkFixtureAccess::robotKnownAs(f.form->link, model, AccessoryFlags::Headlights);
         f.form->enableDriveView();
 
         QTEST(f.form->windowTitle(), "title");
@@ -151,7 +151,7 @@ private slots:
         signInView(f);
         QImage panels[2];
         for (const bool tableTop : {false, true}) {
-            writableState(f.form->link).robotModel = tableTop ? QStringLiteral("T2") : QStringLiteral("M3");
+            LinkFixtureAccess::robotKnownAs(f.form->link, tableTop ? QStringLiteral("T2") : QStringLiteral("M3"));
             f.form->enableDriveView();
             panels[tableTop] = f.form->centralWidget()->grab(control<QFrame>(f.form, "Panel3")->geometry()).toImage();
             f.form->disableDriveView();
@@ -169,7 +169,8 @@ private slots:
                 !control<QPushButton>(f.form, "PanLeft")->isEnabled());
         QVERIFY(!control<QToolButton>(f.form, "headLightButton")->isVisible());
         f.form->disableDriveView();
-        writableState(f.form->link).panPresent = true;
+        f.selectRobot();
+        sessionOpenOnWebRtc(f.form->link); // the login answer opens the drive view
         f.form->enableDriveView();
         QVERIFY(control<QSlider>(f.form, "panBar")->isEnabled() &&
                 control<QPushButton>(f.form, "PanRight")->isEnabled());
@@ -180,10 +181,13 @@ private slots:
         FormFixture f;
         signInView(f);
         f.form->enableDriveView();
-        writableState(f.form->link).activePath = ControlPath::WebRTC; // the one path the view leaves set
-        writableState(f.form->link).laserOn = writableState(f.form->link).remoteChargingOn = true;
-        writableState(f.form->link).batteryPercent = 80;
-        writableState(f.form->link).boardSerialNumber = QStringLiteral("B1");
+        loginUnderWayOnWebRtc(f.form->link); // the one path the view leaves set
+        f.form->link.processIncomingData(QStringLiteral("laserPresent:1"));
+        f.form->link.laserToggle();
+        robotReportsBattery(f.form->link, 80);
+        f.form->link.chargeToggle();
+        f.form->link.processIncomingData(QStringLiteral("boardSerialNumber:B1"));
+        f.forgetSetup();
         control<QToolButton>(f.form, "laserButton")->setEnabled(true);
         f.form->disableDriveView();
         QCOMPARE(f.webRtc->written, (QStringList{"XL023456", "XQ023456"}));
@@ -206,9 +210,10 @@ private slots:
         FormFixture f;
         signInView(f);
         f.form->enableDriveView();
-        writableState(f.form->link).activePath = ControlPath::WebRTC;
+        loginUnderWayOnWebRtc(f.form->link);
+        f.form->link.processIncomingData(QStringLiteral("laserPresent:1"));
+        f.form->link.laserToggle();
         f.webRtc->failing = true;
-        writableState(f.form->link).laserOn = true;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->disableDriveView());
         QVERIFY(!f.form->link.state().laserOn);
     }
@@ -265,7 +270,7 @@ private slots:
         QFETCH(bool, driving);
         FormFixture f;
         signInView(f);
-        writableState(f.form->link).headlightsPresent = true;
+        LinkFixtureAccess::robotKnownAs(f.form->link, QString(), AccessoryFlags::Headlights);
         if (driving)
             f.form->enableDriveView();
         TForm2 *window = f.form.get();
