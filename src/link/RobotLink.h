@@ -50,8 +50,8 @@ class RobotLink : public QObject {
     Q_OBJECT
 
 public:
-    RobotLink(const Platform &platform, NetworkServices &network, RobotList &robots,
-              const ControllerSettings &settings, QObject *parent = nullptr);
+    RobotLink(const Platform &platform, NetworkServices &network, RobotList &robots, const ControllerSettings &settings,
+              QObject *parent = nullptr);
     ~RobotLink() override;
 
     // The record of the live connection, changed only by the link.

@@ -49,8 +49,7 @@ std::optional<int> TForm2::FormCreate()
 
     status->rememberButtonPlaces();
 
-    driveViewShown = true; // so that the first switch lays out the sign-in view
-    disableDriveView();
+    showSignInView();
     if (!signIn->loadQuorvelbot())
         return 1;
     for (CameraMemory &memory : camera->memories())

@@ -42,25 +42,6 @@ public:
            QWidget *parent = nullptr);
     ~TForm2() override;
 
-    // --- the services of the operating system ---
-    const Platform platform;
-    // The folder of the program's files ("Settings.ini", "quorvelbot.ini",
-    // "Data"), fixed when the window is made.
-    const QString applicationFolder;
-
-    // --- the stores and the link ---
-    RobotList &robots;
-    SettingsStore &settingsStore;
-    ControllerSettings &settings;
-    ContactList &contactList;
-    RobotLink &link;
-
-    bool driveViewShown = false;
-
-    // --- components ---
-    QTimer *userTimer;  // waits for the user list
-    QTimer *LoginTimer; // the delayed start-up step
-
     // --- the panels ---
     SignInPanel &signInPanel() { return *signIn; }
     StatusPanel &statusPanel() { return *status; }
@@ -72,10 +53,17 @@ public:
     // Runs the start-up in order; a value means the process must end now
     // with that exit status (a second controller, a missing file).
     std::optional<int> FormCreate();
+    // The delayed start-up step (LoginTimer), for its state.
+    const QTimer &startupStep() const { return *LoginTimer; }
 
     // --- views (ui/Views.cpp) ---
     void enableDriveView();
     void disableDriveView();
+    // Lays out the sign-in view, whichever view was shown: the start-up's
+    // first view.
+    void showSignInView();
+    // The drive view is shown (a session runs on it).
+    bool inDriveView() const { return driveViewShown; }
 
     // --- settings file (settings/SettingsLoading.cpp) ---
     // false when the file is missing; the process must end then
@@ -95,6 +83,8 @@ public:
     void Settings1Click();
     void Settings2Click();
     void userTimerTrigger();
+    // The wait for the robot's user list (userTimer), for its state.
+    const QTimer &userListWait() const { return *userTimer; }
 
     // A modal box owned by this window; returns the operator's answer.
     int showBox(const BoxRequest &request);
@@ -124,6 +114,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // the services of the operating system
+    const Platform platform;
+    // The folder of the program's files ("Settings.ini", "quorvelbot.ini",
+    // "Data"), fixed when the window is made.
+    const QString applicationFolder;
+
+    // the stores and the link, which the Application owns
+    RobotList &robots;
+    SettingsStore &settingsStore;
+    ControllerSettings &settings;
+    ContactList &contactList;
+    RobotLink &link;
+
+    bool driveViewShown = false;
+
+    // components
+    QTimer *userTimer;  // waits for the user list
+    QTimer *LoginTimer; // the delayed start-up step
+
     // the robot's user list came: the dialog opens when it is awaited
     void userListArrived();
 
@@ -154,8 +163,8 @@ private:
     bool FormClose();
 
     void connectComponents();
-    void connectHelpItems();             // dialogs/HelpMenuItems.cpp
-    void connectSettingsItems();         // settings/SettingsMenu.cpp
+    void connectHelpItems();               // dialogs/HelpMenuItems.cpp
+    void connectSettingsItems();           // settings/SettingsMenu.cpp
     void connectNetworkAndPasswordItems(); // dialogs/WifiAndPasswordDialogs.cpp
 
     // views (ui/Views.cpp)

@@ -66,6 +66,12 @@ void TForm2::enableDriveView()
     keepFocusInView();
 }
 
+void TForm2::showSignInView()
+{
+    driveViewShown = true; // so that the switch lays out every part of it
+    disableDriveView();
+}
+
 void TForm2::disableDriveView()
 {
     if (!driveViewShown)

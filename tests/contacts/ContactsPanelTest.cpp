@@ -35,6 +35,7 @@ struct Panel {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     TForm2 &form() { return *f->form; }
+    WindowParts &parts() { return *f->parts; }
 };
 
 const QByteArray threeRobots = "#LastSelected:1\r\n"
@@ -53,8 +54,8 @@ private slots:
         QVERIFY(control<QCheckBox>(p.form(), "CheckBox1")->isChecked()); // the first robot remembered its credentials
         control<QCheckBox>(p.form(), "CheckBox1")->setChecked(false);
         control<QLineEdit>(p.form(), "UserName")->setText(QStringLiteral("carol"));
-        p.form().contactList.entries[0].savedUserName = QStringLiteral("carol");
-        p.form().contactList.entries[0].savedPassword = QStringLiteral("pw3");
+        p.parts().robots.contactList.entries[0].savedUserName = QStringLiteral("carol");
+        p.parts().robots.contactList.entries[0].savedPassword = QStringLiteral("pw3");
         p.form().signInPanel().reloadBotFile(-1);
         QCOMPARE(p.file(), QByteArray("#LastSelected:1\r\n"
                                       "QCloud,Lab bench,lab-robot,Other,,,45:45:45:45:45:45\r\n"
@@ -69,7 +70,7 @@ private slots:
     void cameraMemoriesAreStoredWithTheRobot()
     {
         Panel p(threeRobots);
-        p.form().contactList.lastSelected = 2;
+        p.parts().robots.contactList.lastSelected = 2;
         p.form().cameraPanel().memoryButtonDown(1); // M1 held past its timer
         p.form().cameraPanel().mTimerTimer();
         p.form().cameraPanel().memories() = {{{10, 20}, {30, 40}, {50, 60}}};
@@ -101,7 +102,7 @@ private slots:
         p.form().signInPanel().delBotClick();
         QTEST(QDir(folder[row]).exists(), "folderLeft");
         QTEST(int(p.f->fake.boxes.shown.size()) - 1, "messages");
-        QCOMPARE(p.form().contactList.count, 2);
+        QCOMPARE(p.parts().robots.contactList.count, 2);
         QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 2);
         QCOMPARE(p.file().count("\r\n"), 3);
     }
@@ -144,9 +145,9 @@ private slots:
         }
         QCOMPARE(asked[0].text, QStringLiteral("Delete Hall from the list?"));
         QFETCH(int, robotsLeft);
-        QCOMPARE(p.form().contactList.count, robotsLeft);
+        QCOMPARE(p.parts().robots.contactList.count, robotsLeft);
         QCOMPARE(p.file().count("\r\n"), robotsLeft + 1);
-        QCOMPARE(p.form().contactList.entries[0].description, QStringLiteral("Lab bench"));
+        QCOMPARE(p.parts().robots.contactList.entries[0].description, QStringLiteral("Lab bench"));
     }
 
     // A deletion the list file cannot take deletes nothing, the robot's
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(p.f->fake.boxes.shown.size(), 2);
         QVERIFY(p.f->fake.boxes.shown[1].text.startsWith(QLatin1String("The robot list could not be saved.\r\n")));
         QCOMPARE(p.file(), threeRobots);
-        QCOMPARE(p.form().contactList.count, 3);
+        QCOMPARE(p.parts().robots.contactList.count, 3);
         QCOMPARE(control<QListWidget>(p.form(), "ListBox1")->count(), 3);
         QVERIFY(QDir(p.dir.filePath("Data/Lab bench")).exists());
     }
@@ -187,9 +188,9 @@ private slots:
     void passwordChangeForgetsTheOldPassword()
     {
         Panel p(threeRobots);
-        p.form().link.processIncomingData(QStringLiteral("PASS1"));
+        p.parts().link.processIncomingData(QStringLiteral("PASS1"));
         QVERIFY(p.file().contains("QCloud,Lab bench,lab-robot,Other,,,45:45:45:45:45:45\r\n"));
-        QVERIFY(p.form().contactList.rememberMe); // back to the box's state
+        QVERIFY(p.parts().robots.contactList.rememberMe); // back to the box's state
     }
 
     // Every save reads the list back; when that fails, the controller ends
@@ -217,7 +218,7 @@ private slots:
             else if (operation == u"delete")
                 QVERIFY_THROWS_EXCEPTION(LinkError, p.form().signInPanel().delBotClick());
             else
-                QVERIFY_THROWS_EXCEPTION(LinkError, p.form().link.processIncomingData(operation));
+                QVERIFY_THROWS_EXCEPTION(LinkError, p.parts().link.processIncomingData(operation));
         }
         QCOMPARE(ends.count(), 1);
         QCOMPARE(ends.first().first().toInt(), 1);

@@ -48,7 +48,7 @@ struct Fetch {
         platform.pause = &pause;
         parts = std::make_unique<WindowParts>(platform);
         form = parts->window();
-        form->link.setPythonInterpreter(Python);
+        parts->link.setPythonInterpreter(Python);
         form->signInPanel().loadQuorvelbot();
     }
     ~Fetch()

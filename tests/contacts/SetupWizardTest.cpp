@@ -47,7 +47,7 @@ struct Setup {
             platform.pause = pause;
         parts = std::make_unique<WindowParts>(platform);
         form = parts->window();
-        paths = std::make_unique<RecordingPaths>(form->link);
+        paths = std::make_unique<RecordingPaths>(parts->link);
         form->signInPanel().loadQuorvelbot();
     }
     ~Setup()
@@ -114,7 +114,7 @@ struct Setup {
         wizard().uNameEdit->setText(QStringLiteral("ann"));
         wizard().passEdit->setText(QStringLiteral("pw"));
         wizard().valButton->click();
-        form->link.processIncomingData(QStringLiteral("AdminChannel:") + reply);
+        parts->link.processIncomingData(QStringLiteral("AdminChannel:") + reply);
         QCoreApplication::sendPostedEvents(&wizard(), QEvent::MetaCall);
     }
 
@@ -206,7 +206,7 @@ private slots:
 
         QVERIFY(!s.wizard().isVisible());
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).endsWith(line));
-        QCOMPARE(s.form->contactList.count, 3);
+        QCOMPARE(s.parts->robots.contactList.count, 3);
         QCOMPARE(control<QListWidget>(s.form, "ListBox1")->currentRow(), 2);
         QVERIFY(control<QListWidget>(s.form, "ListBox1")->currentItem()->text().startsWith(QLatin1String("Kitchen (")));
         QVERIFY(s.read(QStringLiteral("quorvelbot.ini")).contains("QCloud,Lab,lab-robot,Other,ann,pw1,"));
@@ -233,7 +233,7 @@ private slots:
         Setup::press(Qt::Key_Escape);
         QVERIFY(!s.wizard().isVisible());
         QCOMPARE(s.read(QStringLiteral("quorvelbot.ini")), TwoRobots);
-        QCOMPARE(s.form->contactList.count, 2);
+        QCOMPARE(s.parts->robots.contactList.count, 2);
     }
 
     void firstPageRefusals_data()
@@ -493,10 +493,10 @@ private slots:
     {
         Setup s;
         holdPad(*s.form);
-        s.form->link.setWheelDemands(60, 60);
+        s.parts->link.setWheelDemands(60, 60);
         s.form->signInPanel().addBotNameClick();
-        QCOMPARE(s.form->link.leftWheelDemand(), 0.0f);
-        QCOMPARE(s.form->link.rightWheelDemand(), 0.0f);
+        QCOMPARE(s.parts->link.leftWheelDemand(), 0.0f);
+        QCOMPARE(s.parts->link.rightWheelDemand(), 0.0f);
         QVERIFY(!s.form->drivePanel().dragging());
     }
 
@@ -560,7 +560,7 @@ private slots:
                               "pause 1500 repainting"} +
                   (reply.startsWith(QLatin1String("MAYBE")) ? QStringList() : QStringList{"end 1002"})));
         QCOMPARE(s.paths->cloud->written,
-                 QStringList{cloudFrame(s.form->link.state().cloudSessionId, QStringLiteral("GETKEY,ann,pw"))});
+                 QStringList{cloudFrame(s.parts->link.state().cloudSessionId, QStringLiteral("GETKEY,ann,pw"))});
         QVERIFY(!s.wizard().validityTimer->isActive());
         QCOMPARE(s.boxTexts(), boxes);
         QCOMPARE(s.wizard().credentialsValidated, validated);
@@ -677,7 +677,7 @@ private slots:
         QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
         QVERIFY(s.fake.journal.contains(QStringLiteral("end 1002")));
         // an answer after the wizard gave up is no Validate's
-        s.form->link.processIncomingData(QStringLiteral("AdminChannel:VALID,app-id,app-key,app-secret"));
+        s.parts->link.processIncomingData(QStringLiteral("AdminChannel:VALID,app-id,app-key,app-secret"));
         QCoreApplication::sendPostedEvents(&s.wizard(), QEvent::MetaCall);
         QCOMPARE(s.fake.boxes.shown.size(), 1);
         QVERIFY(!s.wizard().credentialsValidated);

@@ -22,14 +22,14 @@ struct Driving {
     explicit Driving(std::optional<unsigned> accessoryFlags = {})
     {
         f.selectRobot();
-        f.form->driveViewShown = true;
-        f.form->disableDriveView();
-        sessionOpenOnWebRtc(f.form->link, QStringLiteral("M3"), accessoryFlags); // the drive view opens
+        f.form->showSignInView();
+        sessionOpenOnWebRtc(f.parts->link, QStringLiteral("M3"), accessoryFlags); // the drive view opens
         f.forgetSetup();
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     }
     TForm2 &form() { return *f.form; }
+    WindowParts &parts() { return *f.parts; }
     QStringList take()
     {
         QStringList sent = f.webRtc->written;
@@ -55,19 +55,19 @@ private slots:
         QCOMPARE(d.f.fake.pointer.moves, QList<QPoint>{pad->mapToGlobal(QPoint(110, 80))});
         QVERIFY(control<Picture>(d.form(), "Image4")->isVisible());
 
-        d.form().link.driveTick(); // the pointer rests at the centre: nothing
+        d.parts().link.driveTick(); // the pointer rests at the centre: nothing
         QVERIFY(d.take().isEmpty());
 
         QTest::mouseMove(pad, QPoint(165, 40));
         QCOMPARE(control<Picture>(d.form(), "Image4")->pos(), QPoint(159, 34));
-        d.form().link.setMaxSpeed(84);
-        d.form().link.driveTick();
-        d.form().link.setMaxSpeed(100);
-        d.form().link.driveTick();
+        d.parts().link.setMaxSpeed(84);
+        d.parts().link.driveTick();
+        d.parts().link.setMaxSpeed(100);
+        d.parts().link.driveTick();
         QCOMPARE(d.take(), (QStringList{"L152R131", "L163R137"}));
 
         QTest::mouseMove(pad, QPoint(-500, 900)); // far outside: the nearest edge
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QCOMPARE(d.take(), QStringList{"L099R075"}); // full back, turning left
 
         QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(-500, 900));
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!control<Picture>(d.form(), "Image4")->isVisible());
         QCOMPARE(control<Picture>(d.form(), "Image4")->pos(), QPoint(105, 75));
         QCOMPARE(d.f.fake.pointer.moves.size(), 2);
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QVERIFY(d.take().isEmpty());
     }
 
@@ -87,9 +87,9 @@ private slots:
         QTest::mouseMove(pad, QPoint(200, 10));
         QTest::mousePress(pad, Qt::RightButton, {}, QPoint(200, 10));
         QTest::mouseRelease(pad, Qt::RightButton, {}, QPoint(200, 10));
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QVERIFY(d.take().isEmpty());
-        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.parts().link.leftWheelDemand(), 0.0f);
     }
 
     void stopsThatFailAreLogged()
@@ -97,11 +97,11 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir::setCurrent(dir.path()));
         Driving d;
-        d.form().settings.Logging = true;
+        d.parts().settingsStore.settings.Logging = true;
         d.f.webRtc->failing = true;
         QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(10, 10));
-        QFile log(d.form().link.logFilePath());
+        QFile log(d.parts().link.logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray lines = log.readAll();
         QVERIFY(lines.contains(" : Send Error\r\n"));
@@ -121,14 +121,14 @@ private slots:
     void autoCentreWhileDrivingFast()
     {
         Driving d;
-        d.form().settings.autoCenter = true;
+        d.parts().settingsStore.settings.autoCenter = true;
         QFETCH(int, pan);
         control<QSlider>(d.form(), "panBar")->setValue(pan);
         QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(110, 80));
         QFETCH(QPoint, at);
         QTest::mouseMove(control<Picture>(d.form(), "Image1"), at);
         d.take();
-        d.form().link.Timer1Timer(); // the tick: no ping due, then the drive command
+        d.parts().link.Timer1Timer(); // the tick: no ping due, then the drive command
         QTEST(d.take(), "sent");
     }
 
@@ -205,13 +205,13 @@ private slots:
         qputenv("QUORVELBOT_HOME", home.path().toLocal8Bit());
         Driving d;
         QTest::mouseClick(control<QPushButton>(d.form(), "M2"), Qt::LeftButton);
-        ContactList &list = d.form().contactList;
+        ContactList &list = d.parts().robots.contactList;
         list.entries[1] = list.entries[0];
         list.entries[1].cameraMemoryText = QStringLiteral("1:2:3:4:5:6");
         list.count = 2;
         list.lastSelected = 2;
         d.form().signInPanel().reloadBotFile(-1); // as the next sign-in does
-        QCOMPARE(d.form().contactList.entries[1].cameraMemoryText, QStringLiteral("1:2:3:4:5:6"));
+        QCOMPARE(d.parts().robots.contactList.entries[1].cameraMemoryText, QStringLiteral("1:2:3:4:5:6"));
     }
 
     void aHoldCutShortByTheViewSavesNothing()
@@ -331,7 +331,7 @@ private slots:
         QTest::keyClick(control<QPushButton>(d.form(), "Disconnect"), 'l');
         QVERIFY(d.take().isEmpty()); // no laser fitted
         QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Laser Toggle "));
-        d.form().link.processIncomingData(QStringLiteral("laserPresent:1"));
+        d.parts().link.processIncomingData(QStringLiteral("laserPresent:1"));
         QTest::keyClick(control<QPushButton>(d.form(), "Disconnect"), 'L');
         QCOMPARE(d.take(), QStringList{"XL123456"});
         QCOMPARE(control<QLabel>(d.form(), "statusBarLabel")->text(), QStringLiteral("Laser On"));
@@ -354,23 +354,23 @@ private slots:
         Driving d;
         QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(110, 80));
         QTest::mouseMove(control<Picture>(d.form(), "Image1"), QPoint(110, 0));
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QCOMPARE(d.take().last(), QStringLiteral("L199R199"));
 
         QFETCH(QString, end);
         if (end == "Z")
-            d.form().link.processIncomingData(QStringLiteral("Z"));
+            d.parts().link.processIncomingData(QStringLiteral("Z"));
         else if (end == "time-out")
-            d.form().link.commandTimeOutTimerTimer();
+            d.parts().link.commandTimeOutTimerTimer();
         else if (end == "End")
             control<QPushButton>(d.form(), "Disconnect")->click();
         else if (end == "restart")
-            d.form().link.restart();
+            d.parts().link.restart();
         else
-            d.form().link.processIncomingData(end);
+            d.parts().link.processIncomingData(end);
         QVERIFY(!d.form().drivePanel().dragging());
-        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
-        QCOMPARE(d.form().link.rightWheelDemand(), 0.0f);
+        QCOMPARE(d.parts().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.parts().link.rightWheelDemand(), 0.0f);
         // the release's stops leave first, while the path is still up
         const QStringList sent = d.take();
         QCOMPARE(sent.mid(0, 3), threeStops);
@@ -378,10 +378,10 @@ private slots:
             QVERIFY2(!command.startsWith(u'L') || command == "L000R000", qPrintable(command));
 
         d.form().disableDriveView();
-        loginUnderWayOnWebRtc(d.form().link); // the next session
+        loginUnderWayOnWebRtc(d.parts().link); // the next session
         d.form().enableDriveView();
-        d.form().link.driveTick();
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
+        d.parts().link.driveTick();
         QVERIFY(d.take().isEmpty());
     }
 
@@ -402,10 +402,10 @@ private slots:
     {
         Driving d;
         QFETCH(int, path);
-        loginUnderWayOn(d.form().link, ControlPath(path));
+        loginUnderWayOn(d.parts().link, ControlPath(path));
         QTest::mousePress(control<Picture>(d.form(), "Image1"), Qt::LeftButton, {}, QPoint(110, 80));
         QTest::mouseMove(control<Picture>(d.form(), "Image1"), QPoint(110, 0));
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         d.f.cloud->written.clear();
         d.f.socket->written.clear();
         d.f.webRtc->written.clear();
@@ -443,7 +443,7 @@ private slots:
             dialog.setModal(true);
             dialog.show();
         } else if (loss == "networks") {
-            d.form().link.processIncomingData(QStringLiteral("E:Lab,50:Hall,30"));
+            d.parts().link.processIncomingData(QStringLiteral("E:Lab,50:Hall,30"));
             QVERIFY(d.form().networkDialog().isVisible());
         } else if (loss == "deactivated") {
             other.show();
@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(d.take(), threeStops);
         QVERIFY(!d.form().drivePanel().dragging());
         QVERIFY(!control<Picture>(d.form(), "Image4")->isVisible());
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QVERIFY(d.take().isEmpty());
     }
 };

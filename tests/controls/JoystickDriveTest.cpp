@@ -19,12 +19,12 @@ struct StickDriving {
     explicit StickDriving(const QString &model = QStringLiteral("M3"), std::optional<unsigned> accessoryFlags = {})
     {
         f.selectRobot();
-        f.form->driveViewShown = true;
-        f.form->disableDriveView();
-        sessionOpenOnWebRtc(f.form->link, model, accessoryFlags); // the drive view opens
+        f.form->showSignInView();
+        sessionOpenOnWebRtc(f.parts->link, model, accessoryFlags); // the drive view opens
         f.forgetSetup();
     }
     TForm2 &form() { return *f.form; }
+    WindowParts &parts() { return *f.parts; }
     QStringList take()
     {
         QStringList sent = f.webRtc->written;
@@ -78,7 +78,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         d.stick(x, y);
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QTEST(d.take(), "sent");
     }
 
@@ -88,19 +88,19 @@ private slots:
         d.stick(0, 0); // the place at start
         QVERIFY(d.take().isEmpty());
         d.stick(0.5, -0.5);
-        const float left = d.form().link.leftWheelDemand();
-        d.form().link.setWheelDemands(7, d.form().link.rightWheelDemand());
+        const float left = d.parts().link.leftWheelDemand();
+        d.parts().link.setWheelDemands(7, d.parts().link.rightWheelDemand());
         d.stick(0.5, -0.5);
-        QCOMPARE(d.form().link.leftWheelDemand(), 7.0f);
+        QCOMPARE(d.parts().link.leftWheelDemand(), 7.0f);
         QVERIFY(left != 7.0f);
     }
 
     void theStickIsIgnoredOutsideASession()
     {
         StickDriving d;
-        d.form().link.processIncomingData(QStringLiteral("CALLFAILED")); // the session is over, the view still up
+        d.parts().link.processIncomingData(QStringLiteral("CALLFAILED")); // the session is over, the view still up
         d.stick(0, -1);
-        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.parts().link.leftWheelDemand(), 0.0f);
     }
 
     void aFailingStopStillLeavesTheDemandsAtRest()
@@ -109,8 +109,8 @@ private slots:
         d.stick(0, -1);
         d.f.webRtc->failing = true;
         QVERIFY_THROWS_EXCEPTION(LinkError, d.stick(0, 0.001));
-        QCOMPARE(d.form().link.leftWheelDemand(), 0.0f);
-        QCOMPARE(d.form().link.rightWheelDemand(), 0.0f);
+        QCOMPARE(d.parts().link.leftWheelDemand(), 0.0f);
+        QCOMPARE(d.parts().link.rightWheelDemand(), 0.0f);
     }
 
     void buttons_data()
@@ -138,7 +138,7 @@ private slots:
         d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
         d.form().drivePanel().DisconnectClick();
-        d.form().contactList.count = 0; // signing in now says the list is empty
+        d.parts().robots.contactList.count = 0; // signing in now says the list is empty
         control<QPushButton>(d.form(), "SignIn")->setEnabled(false); // an attempt runs
         d.form().joystickDrive().JoyStickButtonDown(d.form().joystickDrive().device(), TJoyButtons(0x80));
         QVERIFY(d.f.fake.boxes.shown.isEmpty());
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));
         d.f.fake.joysticks.attached << polledController();
         d.form().disableDriveView();
-        loginUnderWayOnWebRtc(d.form().link); // the next session
+        loginUnderWayOnWebRtc(d.parts().link); // the next session
         d.form().enableDriveView();
         TJoystickDevice &stick = *d.form().joystickDrive().device();
         QVERIFY(stick.Active());
@@ -174,13 +174,13 @@ private slots:
         pad.state.axes[1] = AxisLow; // full forward
         d.f.fake.clock.now += 100;
         stick.PollDevice();
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QCOMPARE(d.take(), QStringList{"L199R199"});
 
         pad.state.axes[1] = AxisRest; // let go
         d.f.fake.clock.now += 100;
         stick.PollDevice();
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QCOMPARE(d.take(), doubleStop);
 
         pad.state.axes[1] = AxisLow;
@@ -190,7 +190,7 @@ private slots:
         d.f.fake.joysticks.attached.clear(); // unplugged mid-drive
         d.f.fake.clock.now += 100;
         stick.PollDevice();
-        d.form().link.driveTick();
+        d.parts().link.driveTick();
         QCOMPARE(d.take(), doubleStop);
         QVERIFY(!stick.Active());
         QVERIFY(!control<Picture>(d.form(), "Image5")->isVisibleTo(&d.form()));

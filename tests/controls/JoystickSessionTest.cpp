@@ -59,6 +59,7 @@ struct JoystickSession {
     {
     }
     TForm2 &form() { return *desk.form; }
+    WindowParts &parts() { return *desk.parts; }
 
     // Where the simulator says the robot is.
     QString pose()
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(stick.Active());
         QVERIFY(stick.Advanced());
         QVERIFY(control<Picture>(s.form(), "Image5")->isVisibleTo(&s.form()));
-        QVERIFY(s.form().link.linkTick().isActive());
+        QVERIFY(s.parts().link.linkTick().isActive());
 
         // full forward: the tick repeats the demands
         qsizetype from = s.robot.log().size();

@@ -172,7 +172,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir::setCurrent(dir.path()));
         AsPilot w;
-        w.form().settings.Logging = true;
+        w.parts().settingsStore.settings.Logging = true;
         w.f.webRtc->failing = true;
         QVERIFY(changePassword(w, Valid));
         QFile log(w.link().logFilePath());

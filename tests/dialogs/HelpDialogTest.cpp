@@ -278,11 +278,11 @@ private slots:
         FormFixture f;
         f.selectRobot();
         for (int i = 0; i < sessionsEnded; ++i) {
-            f.form->link.callAnswered();
-            f.form->link.endSession();
+            f.parts->link.callAnswered();
+            f.parts->link.endSession();
         }
         if (inSession)
-            f.form->link.callAnswered();
+            f.parts->link.callAnswered();
         f.form->About2Click();
         TPagesDlg &dlg = f.form->pagesDialog();
         QTEST(dlg.height(), "height");
@@ -411,12 +411,12 @@ private slots:
         Home home;
         FormFixture f;
         holdPad(*f.form);
-        f.form->link.setWheelDemands(60, 60);
+        f.parts->link.setWheelDemands(60, 60);
         f.form->About3Click();
         QVERIFY(f.form->pagesDialog().isVisible());
         QVERIFY(!f.form->drivePanel().dragging());
-        QCOMPARE(f.form->link.leftWheelDemand(), 0.f);
-        QCOMPARE(f.form->link.rightWheelDemand(), 0.f);
+        QCOMPARE(f.parts->link.leftWheelDemand(), 0.f);
+        QCOMPARE(f.parts->link.rightWheelDemand(), 0.f);
     }
 
     void signInOptionsButtonOpensItsMenu()

@@ -184,12 +184,12 @@ private slots:
         QTest::mouseClick(w.dialog().OKBtn, Qt::LeftButton);
         QVERIFY(w.link().state().wifiSwitchPending);
         w.robotSays(QStringLiteral("Z"));
-        QVERIFY(!w.form().driveViewShown);
+        QVERIFY(!w.form().inDriveView());
         QVERIFY(!w.link().state().wifiSwitchPending);
 
         loginUnderWayOnWebRtc(w.link()); // the next session
         w.robotSays(QStringLiteral("AUTH:1:80:x:M3"));
-        QVERIFY(w.form().driveViewShown);
+        QVERIFY(w.form().inDriveView());
         w.robotSays(QStringLiteral("WGuest:40"));
         QVERIFY(control<QFrame>(w.form(), "wifipanel")->isVisible());
     }

@@ -20,12 +20,12 @@ private slots:
     void pingEveryFiveSeconds()
     {
         FormFixture f;
-        loginUnderWayOnWebRtc(f.form->link);
+        loginUnderWayOnWebRtc(f.parts->link);
         f.forgetSetup();
-        LinkFixtureAccess::pingLeftAt(f.form->link, 1393675195045);
+        LinkFixtureAccess::pingLeftAt(f.parts->link, 1393675195045);
         QFETCH(int, sinceLastPing);
-        f.fake.clock.now = f.form->link.state().lastPingTime + sinceLastPing;
-        f.form->link.Timer1Timer();
+        f.fake.clock.now = f.parts->link.state().lastPingTime + sinceLastPing;
+        f.parts->link.Timer1Timer();
         QFETCH(bool, pinged);
         if (!pinged) {
             QVERIFY(f.webRtc->written.isEmpty());
@@ -33,9 +33,9 @@ private slots:
         }
         const QString stamp = QString::number(f.fake.clock.now);
         QCOMPARE(f.webRtc->written, QStringList{"PING:" + stamp});
-        QCOMPARE(f.form->link.state().lastPingStamp, stamp);
-        QCOMPARE(f.form->link.state().lastPingTime, f.fake.clock.now);
-        QCOMPARE(f.form->link.state().FStartTime, f.fake.clock.now);
+        QCOMPARE(f.parts->link.state().lastPingStamp, stamp);
+        QCOMPARE(f.parts->link.state().lastPingTime, f.fake.clock.now);
+        QCOMPARE(f.parts->link.state().FStartTime, f.fake.clock.now);
     }
 
     void echoes_data()
@@ -50,10 +50,10 @@ private slots:
     void echoes()
     {
         FormFixture f;
-        LinkFixtureAccess::pingLeftAt(f.form->link, 1393675200045);
+        LinkFixtureAccess::pingLeftAt(f.parts->link, 1393675200045);
         f.fake.clock.now = 1393675200198;
         QFETCH(QString, echo);
-        f.form->link.processIncomingData(echo);
+        f.parts->link.processIncomingData(echo);
         QTEST(control<QLabel>(f.form, "connectionDelayLabel")->text(), "label");
     }
 
@@ -61,59 +61,59 @@ private slots:
     {
         FormFixture f;
         f.fake.clock.now = 1393675200198;
-        QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.processIncomingData(QStringLiteral("PING:")));
+        QVERIFY_THROWS_EXCEPTION(LinkError, f.parts->link.processIncomingData(QStringLiteral("PING:")));
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("00.000s"));
     }
 
     void bareEchoShowsSecondsWithinTheMinute()
     {
         FormFixture f;
-        LinkFixtureAccess::pingLeftAt(f.form->link, 1000);
+        LinkFixtureAccess::pingLeftAt(f.parts->link, 1000);
         f.fake.clock.now = 2200;
-        f.form->link.processIncomingData(QStringLiteral("PING"));
+        f.parts->link.processIncomingData(QStringLiteral("PING"));
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("01.200s"));
     }
 
     void aFailedPingEndsTheTick()
     {
         FormFixture f;
-        loginUnderWayOnWebRtc(f.form->link);
+        loginUnderWayOnWebRtc(f.parts->link);
         f.forgetSetup();
         f.webRtc->failing = true;
         f.fake.clock.now = 10000;
-        f.form->link.setWheelDemands(99, 99);
-        QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.Timer1Timer());
+        f.parts->link.setWheelDemands(99, 99);
+        QVERIFY_THROWS_EXCEPTION(LinkError, f.parts->link.Timer1Timer());
         f.webRtc->failing = false;
         QVERIFY(f.webRtc->written.isEmpty()); // no drive command in that tick
-        f.form->link.Timer1Timer(); // the next tick pings again, then drives
+        f.parts->link.Timer1Timer(); // the next tick pings again, then drives
         QCOMPARE(f.webRtc->written, (QStringList{"PING:10000", "L199R199"}));
     }
 
     void unansweredPingsShowTheSilenceInRed()
     {
         FormFixture f;
-        loginUnderWayOnWebRtc(f.form->link);
+        loginUnderWayOnWebRtc(f.parts->link);
         f.forgetSetup();
         f.fake.clock.now = 1393675200045;
-        LinkFixtureAccess::pingLeftAt(f.form->link, f.fake.clock.now - 5000);
-        f.form->link.Timer1Timer(); // first ping
+        LinkFixtureAccess::pingLeftAt(f.parts->link, f.fake.clock.now - 5000);
+        f.parts->link.Timer1Timer(); // first ping
         const QString normal = control<QLabel>(f.form, "connectionDelayLabel")->text();
         f.fake.clock.now += 2000;
-        f.form->link.Timer1Timer(); // its echo is still on the way
+        f.parts->link.Timer1Timer(); // its echo is still on the way
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), normal);
 
         f.fake.clock.now += 3000;
-        f.form->link.Timer1Timer(); // the next ping, the first one unanswered
+        f.parts->link.Timer1Timer(); // the next ping, the first one unanswered
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("5 s"));
         const QColor red = control<QLabel>(f.form, "connectionDelayLabel")->palette().color(QPalette::WindowText);
         QCOMPARE(red, QColor(Qt::red));
         f.fake.clock.now += 2250;
-        f.form->link.Timer1Timer();
+        f.parts->link.Timer1Timer();
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("7 s"));
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->toolTip(),
                  QStringLiteral("No answer from the robot for 7 s"));
 
-        f.form->link.processIncomingData(QStringLiteral("PING:") + f.form->link.state().lastPingStamp);
+        f.parts->link.processIncomingData(QStringLiteral("PING:") + f.parts->link.state().lastPingStamp);
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("2.25 s"));
         QVERIFY(control<QLabel>(f.form, "connectionDelayLabel")->palette().color(QPalette::WindowText) != red);
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->toolTip(),
@@ -124,20 +124,19 @@ private slots:
     {
         FormFixture f;
         f.selectRobot();
-        loginUnderWayOnWebRtc(f.form->link);
+        loginUnderWayOnWebRtc(f.parts->link);
         f.forgetSetup();
-        f.form->driveViewShown = true;
-        f.form->disableDriveView();
+        f.form->showSignInView();
         f.form->enableDriveView();
         f.fake.clock.now = 1393675200045;
-        LinkFixtureAccess::pingLeftAt(f.form->link, f.fake.clock.now - 5000);
-        f.form->link.Timer1Timer();
+        LinkFixtureAccess::pingLeftAt(f.parts->link, f.fake.clock.now - 5000);
+        f.parts->link.Timer1Timer();
         f.fake.clock.now += 8000;
-        f.form->link.Timer1Timer(); // the first ping still unanswered
+        f.parts->link.Timer1Timer(); // the first ping still unanswered
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("8 s"));
-        f.form->link.commandTimeOutTimerTimer();
+        f.parts->link.commandTimeOutTimerTimer();
 
-        loginUnderWayOnWebRtc(f.form->link); // the next session
+        loginUnderWayOnWebRtc(f.parts->link); // the next session
         f.form->enableDriveView();
         QCOMPARE(control<QLabel>(f.form, "connectionDelayLabel")->text(), QStringLiteral("00.000s"));
         QVERIFY(control<QLabel>(f.form, "connectionDelayLabel")->palette().color(QPalette::WindowText) !=
@@ -150,28 +149,26 @@ private slots:
     {
         FormFixture f;
         f.selectRobot();
-        loginUnderWayOnDirectSocket(f.form->link);
-        robotAcceptsLogin(f.form->link); // the session's time-out runs
+        loginUnderWayOnDirectSocket(f.parts->link);
+        robotAcceptsLogin(f.parts->link); // the session's time-out runs
         f.forgetSetup();
-        f.form->driveViewShown = true;
-        f.form->link.commandTimeOutTimerTimer();
-        QVERIFY(!f.form->link.commandTimeOut().isActive());
+        f.parts->link.commandTimeOutTimerTimer();
+        QVERIFY(!f.parts->link.commandTimeOut().isActive());
         QVERIFY(f.socket->written.last().endsWith(":Z"));
-        QVERIFY(!f.form->driveViewShown);
+        QVERIFY(!f.form->inDriveView());
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Connection to the robot lost"));
-        QVERIFY(!f.form->link.statusLine().statusBarTimer->isActive()); // it stays until the next status
+        QVERIFY(!f.parts->link.statusLine().statusBarTimer->isActive()); // it stays until the next status
     }
 
     void timersAsTheyAreWired()
     {
         FormFixture f;
-        QCOMPARE(f.form->link.linkTick().interval(), 250);
-        QCOMPARE(f.form->link.commandTimeOut().interval(), 15000);
-        LinkFixtureAccess::shortenCommandTimeOut(f.form->link, 30);
+        QCOMPARE(f.parts->link.linkTick().interval(), 250);
+        QCOMPARE(f.parts->link.commandTimeOut().interval(), 15000);
+        LinkFixtureAccess::shortenCommandTimeOut(f.parts->link, 30);
         f.selectRobot();
-        f.form->driveViewShown = true;
-        f.form->link.callAnswered(); // a session starts the time-out
-        QTRY_VERIFY_WITH_TIMEOUT(!f.form->driveViewShown, 2000); // the real timer ends it too
+        f.parts->link.callAnswered(); // a session starts the time-out
+        QTRY_VERIFY_WITH_TIMEOUT(!f.form->inDriveView(), 2000); // the real timer ends it too
     }
 };
 

@@ -30,9 +30,9 @@ private slots:
         f.fake.clock.now = QDateTime(QDate(2014, 3, 1), QTime(12, 0, 0, 45), Qt::UTC).toMSecsSinceEpoch();
         f.selectRobot();
         if (active)
-            loginUnderWayOn(f.form->link, *active, 48879);
+            loginUnderWayOn(f.parts->link, *active, 48879);
         f.forgetSetup();
-        f.form->link.sendData(QStringLiteral("L000R000"), 0);
+        f.parts->link.sendData(QStringLiteral("L000R000"), 0);
         QTEST(f.cloud->written, "onCloud");
         QTEST(f.socket->written, "onSocket");
         QTEST(f.webRtc->written, "onWebRtc");
@@ -42,9 +42,9 @@ private slots:
     {
         FormFixture f;
         f.selectRobot();
-        loginUnderWayOnWebRtc(f.form->link);
+        loginUnderWayOnWebRtc(f.parts->link);
         f.forgetSetup();
-        f.form->link.sendData(QStringLiteral("PING:1393675200045"), 0);
+        f.parts->link.sendData(QStringLiteral("PING:1393675200045"), 0);
         QCOMPARE(f.webRtc->written, QStringList{"PING:1393675200045"});
     }
 
@@ -53,16 +53,16 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir::setCurrent(dir.path()));
         FormFixture f;
-        f.form->settings.Logging = true;
+        f.parts->settingsStore.settings.Logging = true;
         f.socket->ready = false;
         f.webRtc->ready = false;
         f.selectRobot();
-        loginUnderWayOnDirectSocket(f.form->link);
-        f.form->link.sendData(QStringLiteral("L000R000"), 0);
-        loginUnderWayOnWebRtc(f.form->link);
-        f.form->link.sendData(QStringLiteral("L000R000"), 0);
+        loginUnderWayOnDirectSocket(f.parts->link);
+        f.parts->link.sendData(QStringLiteral("L000R000"), 0);
+        loginUnderWayOnWebRtc(f.parts->link);
+        f.parts->link.sendData(QStringLiteral("L000R000"), 0);
         QVERIFY(f.sent().isEmpty());
-        QVERIFY(!QFile::exists(f.form->link.logFilePath()));
+        QVERIFY(!QFile::exists(f.parts->link.logFilePath()));
     }
 
     void socketFailureIsLoggedNotRaised()
@@ -70,12 +70,12 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir::setCurrent(dir.path()));
         FormFixture f;
-        f.form->settings.Logging = true;
+        f.parts->settingsStore.settings.Logging = true;
         f.socket->failing = true;
         f.selectRobot();
-        loginUnderWayOnDirectSocket(f.form->link);
-        f.form->link.sendData(QStringLiteral("L000R000"), 0);
-        QFile log(f.form->link.logFilePath());
+        loginUnderWayOnDirectSocket(f.parts->link);
+        f.parts->link.sendData(QStringLiteral("L000R000"), 0);
+        QFile log(f.parts->link.logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().endsWith(" : connection lost\r\n"));
     }
@@ -85,10 +85,10 @@ private slots:
         FormFixture f;
         f.cloud->failing = f.webRtc->failing = true;
         f.selectRobot();
-        loginUnderWayOn(f.form->link, ControlPath::CloudService);
-        f.form->link.sendData(QStringLiteral("Z"), 0); // cloud: no trace
-        loginUnderWayOnWebRtc(f.form->link);
-        QVERIFY_THROWS_EXCEPTION(LinkError, f.form->link.sendData(QStringLiteral("Z"), 0)); // WebRTC: the caller's
+        loginUnderWayOn(f.parts->link, ControlPath::CloudService);
+        f.parts->link.sendData(QStringLiteral("Z"), 0); // cloud: no trace
+        loginUnderWayOnWebRtc(f.parts->link);
+        QVERIFY_THROWS_EXCEPTION(LinkError, f.parts->link.sendData(QStringLiteral("Z"), 0)); // WebRTC: the caller's
     }
 };
 

@@ -28,18 +28,18 @@ struct Reporting {
     Reporting()
     {
         f.selectRobot();
-        f.form->driveViewShown = true;
-        f.form->disableDriveView();
+        f.form->showSignInView();
         f.form->enableDriveView();
-        loginUnderWayOnWebRtc(f.form->link);
+        loginUnderWayOnWebRtc(f.parts->link);
         f.forgetSetup();
         f.form->show();
     }
     TForm2 &form() { return *f.form; }
+    WindowParts &parts() { return *f.parts; }
     void deliver(const QString &message)
     {
         try {
-            f.form->link.processIncomingData(message);
+            f.parts->link.processIncomingData(message);
         } catch (const LinkError &) {
         }
     }
@@ -64,8 +64,8 @@ struct Reporting {
     // The head charges from a robot battery at 80 %.
     void chargingTheHead()
     {
-        robotReportsBattery(f.form->link, 80);
-        f.form->link.chargeToggle();
+        robotReportsBattery(f.parts->link, 80);
+        f.parts->link.chargeToggle();
         f.forgetSetup();
     }
     bool red(QFrame *bar) const { return bar->palette().color(QPalette::Window) == QColor(Qt::red); }
@@ -80,14 +80,14 @@ private slots:
     {
         Reporting r;
         r.deliver(QStringLiteral("K0530"));
-        QCOMPARE(r.form().link.state().sensorReadings, (std::array<int, 4>{0, 25, 0, 0}));
+        QCOMPARE(r.parts().link.state().sensorReadings, (std::array<int, 4>{0, 25, 0, 0}));
         QVERIFY(r.red(control<QFrame>(r.form(), "shRight")) && r.red(control<QFrame>(r.form(), "shLeft")));
         QCOMPARE(control<QFrame>(r.form(), "shRight")->height(), 26);
         QCOMPARE(control<QFrame>(r.form(), "shLeft")->height(), 45);
         QCOMPARE(control<QFrame>(r.form(), "shRight")->x(), 115);
 
         r.deliver(QStringLiteral("K6570224055"));
-        QCOMPARE(r.form().link.state().sensorReadings, (std::array<int, 4>{60, 60, 17, 35}));
+        QCOMPARE(r.parts().link.state().sensorReadings, (std::array<int, 4>{60, 60, 17, 35}));
         QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QStringLiteral("Cliff ahead, cannot go forward"));
         QCOMPARE(control<QFrame>(r.form(), "shRight")->height(), 0);
         QCOMPARE(control<QFrame>(r.form(), "shLeft")->height(), 19);
@@ -133,7 +133,7 @@ private slots:
     {
         Reporting r;
         QFETCH(QString, model);
-        robotAcceptsLogin(r.form().link, model);
+        robotAcceptsLogin(r.parts().link, model);
         r.f.forgetSetup();
         QFETCH(bool, chargingEnabled);
         control<QToolButton>(r.form(), "chargingButton")->setEnabled(!chargingEnabled); // so each report must change it
@@ -142,8 +142,8 @@ private slots:
         QVERIFY(control<QFrame>(r.form(), "Panel2")->isVisible());
         QTEST(r.batteryShown(), "shown");
         QTEST(control<QFrame>(r.form(), "Panel2")->toolTip(), "tooltip");
-        QTEST(r.form().link.state().batteryPercent, "percent");
-        QTEST(r.form().link.state().batteryState, "state");
+        QTEST(r.parts().link.state().batteryPercent, "percent");
+        QTEST(r.parts().link.state().batteryState, "state");
         QTEST(control<QToolButton>(r.form(), "chargingButton")->isEnabled(), "chargingEnabled");
     }
 
@@ -154,11 +154,11 @@ private slots:
         r.deliver(QStringLiteral("bd45")); // no commas: shown, emptied, stopped
         QVERIFY(control<QFrame>(r.form(), "Panel2")->isVisible());
         QVERIFY(r.batteryShown().isEmpty());
-        QCOMPARE(r.form().link.state().batteryPercent, 45);
+        QCOMPARE(r.parts().link.state().batteryPercent, 45);
         r.deliver(QStringLiteral("bz"));
         QVERIFY(!control<QFrame>(r.form(), "Panel2")->isVisible());
-        QCOMPARE(r.form().link.state().batteryState, -1);
-        QCOMPARE(r.form().link.state().batteryPercent, 45);
+        QCOMPARE(r.parts().link.state().batteryState, -1);
+        QCOMPARE(r.parts().link.state().batteryPercent, 45);
     }
 
     // A robot reports many times a second: a report that shows what is
@@ -217,7 +217,7 @@ private slots:
         r.deliver(report);
         QTEST(r.f.webRtc->written, "sent");
         QFETCH(QStringList, sent);
-        QCOMPARE(r.form().link.state().remoteChargingOn, sent.isEmpty());
+        QCOMPARE(r.parts().link.state().remoteChargingOn, sent.isEmpty());
     }
 
     void chargingReportsResetTheButton()
@@ -226,7 +226,7 @@ private slots:
         r.chargingTheHead();
         control<QToolButton>(r.form(), "chargingButton")->setEnabled(true);
         r.deliver(QStringLiteral("bc80"));
-        QVERIFY(!r.form().link.state().remoteChargingOn);
+        QVERIFY(!r.parts().link.state().remoteChargingOn);
         QVERIFY(!control<QToolButton>(r.form(), "chargingButton")->isEnabled());
         QVERIFY(r.f.webRtc->written.isEmpty());
     }
@@ -255,13 +255,13 @@ private slots:
         QTEST(r.wifiShown(), "shown");
         QTEST(control<QFrame>(r.form(), "wifipanel")->toolTip(), "tooltip");
         if (!report.startsWith(QLatin1String("W~eth~")))
-            QTEST(r.form().link.state().currentNetwork, "network");
+            QTEST(r.parts().link.state().currentNetwork, "network");
     }
 
     void wirelessWaitsForASwitch()
     {
         Reporting r;
-        operatorSwitchesNetwork(r.form().link, QStringLiteral("Home"));
+        operatorSwitchesNetwork(r.parts().link, QStringLiteral("Home"));
         r.deliver(QStringLiteral("WHome:80"));
         QVERIFY(!control<QFrame>(r.form(), "wifipanel")->isVisible());
         r.deliver(QStringLiteral("ACKWIFI"));
@@ -273,14 +273,14 @@ private slots:
     {
         Reporting r;
         r.deliver(QStringLiteral("laserPresent:1"));
-        QVERIFY(r.form().link.state().laserPresent && control<QToolButton>(r.form(), "laserButton")->isEnabled());
+        QVERIFY(r.parts().link.state().laserPresent && control<QToolButton>(r.form(), "laserButton")->isEnabled());
         r.deliver(QStringLiteral("laserPresent:true"));
-        QVERIFY(!r.form().link.state().laserPresent && !control<QToolButton>(r.form(), "laserButton")->isEnabled());
-        r.form().link.statusBarDisplay(QStringLiteral("something"), true);
+        QVERIFY(!r.parts().link.state().laserPresent && !control<QToolButton>(r.form(), "laserButton")->isEnabled());
+        r.parts().link.statusBarDisplay(QStringLiteral("something"), true);
         r.deliver(QStringLiteral("Enet one,80 net two,40"));
-        QCOMPARE(r.form().link.state().networkScanText, QStringLiteral("Enet~one,80~net~two,40"));
+        QCOMPARE(r.parts().link.state().networkScanText, QStringLiteral("Enet~one,80~net~two,40"));
         QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QString());
-        QVERIFY(r.form().link.statusLine().statusBarTimer->isActive()); // emptied without touching the timer
+        QVERIFY(r.parts().link.statusLine().statusBarTimer->isActive()); // emptied without touching the timer
     }
 
     void headlights()
@@ -318,7 +318,7 @@ private slots:
         r.f.webRtc->failing = true;
         r.form().statusPanel().LaserButtonClick();
         QCOMPARE(control<QLabel>(r.form(), "statusBarLabel")->text(), QStringLiteral("Laser Switching failure"));
-        QVERIFY(!r.form().link.state().laserOn);
+        QVERIFY(!r.parts().link.state().laserOn);
     }
 
     void chargingButton_data()
@@ -339,7 +339,7 @@ private slots:
         Reporting r;
         QFETCH(int, percent);
         QFETCH(bool, pathFails);
-        robotReportsBattery(r.form().link, percent);
+        robotReportsBattery(r.parts().link, percent);
         r.f.webRtc->failing = pathFails;
         r.form().statusPanel().CharginButtonClick();
         QTEST(r.f.webRtc->written, "sent");

@@ -44,9 +44,10 @@ QByteArray cloudConfig(int bytes)
 struct CompanionSession {
     explicit CompanionSession(const QString &pathKey) : desk(pathKey, &shell, &pause)
     {
-        form().link.setPythonInterpreter(Python);
+        parts().link.setPythonInterpreter(Python);
     }
     TForm2 &form() { return *desk.form; }
+    WindowParts &parts() { return *desk.parts; }
     QString home() const { return desk.home.path(); }
     bool installCloudCompanion(int configBytes = 120,
                                const QByteArray &script = companionSource(QStringLiteral("qcloud.py")))
@@ -72,15 +73,15 @@ struct CompanionSession {
     // Drives forward and checks the command reached the robot.
     bool drive()
     {
-        form().link.setWheelDemands(60, 60);
-        form().link.driveTick();
-        return robot.waitForLog(QStringLiteral("< ") + driveCommand({60, 60}, form().link.state().maxSpeed).text);
+        parts().link.setWheelDemands(60, 60);
+        parts().link.driveTick();
+        return robot.waitForLog(QStringLiteral("< ") + driveCommand({60, 60}, parts().link.state().maxSpeed).text);
     }
     // Has the robot report its battery and checks the report arrived.
     bool batteryReportArrives()
     {
         robot.command(QStringLiteral("send bd12,3.5,42"));
-        return QTest::qWaitFor([this] { return form().link.state().batteryPercent == 42; }, CompanionMs);
+        return QTest::qWaitFor([this] { return parts().link.state().batteryPercent == 42; }, CompanionMs);
     }
 
     TrackingShell shell;
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(isRunning(companion));
         // the character outside ASCII reaches the companion as "?"
         QVERIFY2(s.companionLog(CloudCompanion)
-                     .contains(cloudFrame(s.form().link.state().cloudSessionId, QStringLiteral("Upil?t:vindra:3.2:"))),
+                     .contains(cloudFrame(s.parts().link.state().cloudSessionId, QStringLiteral("Upil?t:vindra:3.2:"))),
                  qPrintable(s.companionLog(CloudCompanion)));
         QVERIFY(s.robot.log().contains(QStringLiteral("signed in as pil?t")));
 
@@ -191,9 +192,9 @@ private slots:
         QVERIFY(isRunning(stranger));
 
         QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
-        QCOMPARE(s.form().link.signInWatchdog().interval(), 20000);
+        QCOMPARE(s.parts().link.signInWatchdog().interval(), 20000);
         QVERIFY(s.waitForStatus(QStringLiteral("Logged in via WebRTC")));
-        QVERIFY(!s.form().link.signInWatchdog().isActive());
+        QVERIFY(!s.parts().link.signInWatchdog().isActive());
         const StartedProgram companion = s.shell.lastStartOf(WebRtcCompanion);
         QVERIFY(isRunning(companion));
         QCOMPARE(s.shell.starts.last().arguments, QStringList{"nodewebkit/webrtc"});
@@ -206,14 +207,14 @@ private slots:
         QVERIFY(s.robot.waitForLog(QStringLiteral("the controller said Z")));
         QTRY_VERIFY(!isRunning(companion));
         QVERIFY(isRunning(stranger));
-        QVERIFY(s.form().link.webRtcCompanionServer().isReady());
+        QVERIFY(s.parts().link.webRtcCompanionServer().isReady());
         QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
     }
 
     void aSignInBeforeTheStartUpStepFindsTheInterpreter()
     {
         CompanionSession s(QStringLiteral("QCloud"));
-        s.form().link.setPythonInterpreter(QString()); // the delayed start-up step has not run yet
+        s.parts().link.setPythonInterpreter(QString()); // the delayed start-up step has not run yet
         QVERIFY(s.robot.start());
         QVERIFY(s.installCloudCompanion());
         const QTemporaryDir bin;
@@ -223,7 +224,7 @@ private slots:
 
         QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QVERIFY(s.waitForStatus(QStringLiteral("Logged in via QCS")));
-        QCOMPARE(s.form().link.state().pythonPath, interpreter);
+        QCOMPARE(s.parts().link.state().pythonPath, interpreter);
         QVERIFY(isRunning(s.shell.lastStartOf(interpreter)));
     }
 
@@ -242,7 +243,7 @@ private slots:
         // the companion finds the robot's credentials only under its whole description
         QVERIFY(s.installCloudCompanion(-1));
         QVERIFY(s.desk.writeFile(QStringLiteral("Data/%1/config.py").arg(description), cloudConfig(120)));
-        s.form().contactList.entries[0].description = description;
+        s.parts().robots.contactList.entries[0].description = description;
 
         QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QVERIFY2(s.waitForStatus(QStringLiteral("Logged in via QCS")),
@@ -267,7 +268,7 @@ private slots:
         CompanionSession s(QStringLiteral("QCloud"));
         QFETCH(QString, interpreter);
         QFETCH(bool, script);
-        s.form().link.setPythonInterpreter(interpreter);
+        s.parts().link.setPythonInterpreter(interpreter);
         QVERIFY(script ? s.installCloudCompanion() : QFile::remove(QDir(s.home()).filePath(CloudCompanion)));
         const QTemporaryDir emptyFolder;
         const SearchPath path({emptyFolder.path()});
@@ -281,8 +282,8 @@ private slots:
         QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
         QCOMPARE(control<QPushButton>(s.form(), "SignIn")->text(), QStringLiteral("Sign In"));
         QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QString());
-        QVERIFY(!s.form().link.state().pathCloud() && !s.form().link.state().loginRequested);
-        QVERIFY(!s.form().link.signInWatchdog().isActive());
+        QVERIFY(!s.parts().link.state().pathCloud() && !s.parts().link.state().loginRequested);
+        QVERIFY(!s.parts().link.signInWatchdog().isActive());
         QVERIFY(!s.shell.lastStartOf(interpreter).isValid());
     }
 
@@ -295,8 +296,8 @@ private slots:
         // the sign-in is given back at once, with nothing left waiting
         QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
         QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QString());
-        QVERIFY(!s.form().link.state().pathWebRtc() && !s.form().link.state().loginRequested);
-        QVERIFY(!s.form().link.signInWatchdog().isActive());
+        QVERIFY(!s.parts().link.state().pathWebRtc() && !s.parts().link.state().loginRequested);
+        QVERIFY(!s.parts().link.signInWatchdog().isActive());
     }
 
     void companionThatNeverReachesTheRobot_data()
@@ -337,13 +338,13 @@ private slots:
             QVERIFY(isRunning(started));
 
         // the watchdog runs from the companion's start
-        QVERIFY(s.form().link.signInWatchdog().isActive());
-        QCOMPARE(s.form().link.signInWatchdog().interval(), 20000);
-        s.form().link.Timer3Timer(); // the companion's 20 s are up
+        QVERIFY(s.parts().link.signInWatchdog().isActive());
+        QCOMPARE(s.parts().link.signInWatchdog().interval(), 20000);
+        s.parts().link.Timer3Timer(); // the companion's 20 s are up
         QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
                  QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
         QVERIFY(control<QPushButton>(s.form(), "SignIn")->isEnabled());
-        QVERIFY(!s.form().link.state().pathCloud());
+        QVERIFY(!s.parts().link.state().pathCloud());
         QTRY_VERIFY_WITH_TIMEOUT(!isRunning(started), CompanionMs);
         QTRY_VERIFY_WITH_TIMEOUT(portIsFree(8817), CompanionMs);
     }
@@ -384,14 +385,14 @@ private slots:
         QTest::mouseClick(control<QPushButton>(s.form(), "SignIn"), Qt::LeftButton);
         QFETCH(QString, outcome);
         if (!robotAnswersPing && webRtcCompanion == QLatin1String("silent")) {
-            QVERIFY(s.form().link.state().pathWebRtc());
-            QVERIFY(s.form().link.signInWatchdog().isActive());
-            s.form().link.Timer3Timer(); // the WebRTC companion's 20 s are up
+            QVERIFY(s.parts().link.state().pathWebRtc());
+            QVERIFY(s.parts().link.signInWatchdog().isActive());
+            s.parts().link.Timer3Timer(); // the WebRTC companion's 20 s are up
         }
         QVERIFY2(s.waitForStatus(outcome), qPrintable(control<QLabel>(s.form(), "statusBarLabel")->text()));
         QCOMPARE(s.shell.lastStartOf(Python).isValid(), outcome.endsWith(QLatin1String("QCS")));
         QCOMPARE(control<QPushButton>(s.form(), "SignIn")->isEnabled(), outcome.startsWith(QLatin1String("Could not")));
-        QTEST(s.form().link.state().pathAttempt, "pathAttempt");
+        QTEST(s.parts().link.state().pathAttempt, "pathAttempt");
     }
 };
 

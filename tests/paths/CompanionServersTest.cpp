@@ -196,9 +196,9 @@ private slots:
     {
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->signInPanel().SignInClick();
-        desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
-        QCOMPARE(desk.form->link.webRtcCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(desk.form->link.cloudCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
+        desk.parts->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
+        QCOMPARE(desk.parts->link.webRtcCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(desk.parts->link.cloudCompanionServer().listeningAddress(), QStringLiteral("127.0.0.1"));
         // this machine's other addresses find nobody listening on either port
         for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
             if (address.isLoopback() || address.isLinkLocal())
@@ -220,7 +220,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(desk.form, "SignIn"), Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
         QVERIFY(control<QPushButton>(desk.form, "SignIn")->isEnabled());
-        QVERIFY(!desk.form->link.state().pathCloud() && !desk.form->link.state().loginRequested);
+        QVERIFY(!desk.parts->link.state().pathCloud() && !desk.parts->link.state().loginRequested);
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
 
@@ -232,8 +232,8 @@ private slots:
         QTest::mouseClick(control<QPushButton>(desk.form, "SignIn"), Qt::LeftButton);
         QCOMPARE(desk.boxTexts().last(), PortMessage);
         QVERIFY(control<QPushButton>(desk.form, "SignIn")->isEnabled());
-        QVERIFY(!desk.form->link.state().pathWebRtc() && !desk.form->link.state().loginRequested);
-        QVERIFY(!desk.form->link.signInWatchdog().isActive());
+        QVERIFY(!desk.parts->link.state().pathWebRtc() && !desk.parts->link.state().loginRequested);
+        QVERIFY(!desk.parts->link.signInWatchdog().isActive());
         QVERIFY(desk.fake.journal.filter(QStringLiteral("shell")).isEmpty());
     }
 
@@ -261,7 +261,7 @@ private slots:
         QTRY_COMPARE(companion.received.size(), 2); // with the acceleration
         companion.received.clear();
         QTest::qWait(100);
-        const int remainingBefore = desk.form->link.commandTimeOut().remainingTime();
+        const int remainingBefore = desk.parts->link.commandTimeOut().remainingTime();
 
         QFETCH(QString, text);
         companion.send(text);
@@ -269,10 +269,11 @@ private slots:
         QFETCH(QStringList, answers);
         QTRY_VERIFY(companion.received.size() > answers.size() && companion.received.last() == NameAnswer);
         companion.received.removeLast();
-        answers.replaceInStrings(QStringLiteral("login"), desk.form->link.getLoginString(desk.form->link.state().loginType));
+        answers.replaceInStrings(QStringLiteral("login"),
+                                 desk.parts->link.getLoginString(desk.parts->link.state().loginType));
         QCOMPARE(companion.received, answers);
         QFETCH(bool, dispatched);
-        QCOMPARE(desk.form->link.commandTimeOut().remainingTime() > remainingBefore, dispatched);
+        QCOMPARE(desk.parts->link.commandTimeOut().remainingTime() > remainingBefore, dispatched);
     }
 
     void nameRequestOutsideWebRtcSignIn_data()
@@ -285,10 +286,10 @@ private slots:
     {
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->signInPanel().SignInClick();
-        desk.form->link.restart();
+        desk.parts->link.restart();
         QFETCH(bool, cloudSignIn);
         if (cloudSignIn)
-            desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
+            desk.parts->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
         CompanionSocket companion;
         QVERIFY(companion.open()); // the server keeps listening
         companion.send(QStringLiteral("NW:GetName"));
@@ -310,15 +311,15 @@ private slots:
         other.send(QStringLiteral("UPERROR"));
         QTest::qWait(100);
         companion.send(QStringLiteral("NW:PEERENDCONNECTED"));
-        const QString login = desk.form->link.getLoginString(desk.form->link.state().loginType);
+        const QString login = desk.parts->link.getLoginString(desk.parts->link.state().loginType);
         QTRY_COMPARE(companion.received, (QStringList{NameAnswer, login}));
-        desk.form->link.sendData(QStringLiteral("L000R000"), 0);
+        desk.parts->link.sendData(QStringLiteral("L000R000"), 0);
         QTRY_COMPARE(companion.received.last(), QStringLiteral("L000R000"));
         QVERIFY(other.received.isEmpty());
         QVERIFY(!desk.boxTexts().contains(QStringLiteral("Username/Password Error")));
 
         // the attempt's connections end with it
-        desk.form->link.restart();
+        desk.parts->link.restart();
         QTRY_COMPARE(companion.socket.state(), QAbstractSocket::UnconnectedState);
         QTRY_COMPARE(other.socket.state(), QAbstractSocket::UnconnectedState);
         desk.form->signInPanel().SignInClick();
@@ -398,13 +399,13 @@ private slots:
     {
         SignInFixture desk(QStringLiteral("webRTC"));
         desk.form->signInPanel().SignInClick(); // port 9002 listens from now on
-        desk.form->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
+        desk.parts->link.loginUsingQCS(QLatin1String(SignInFixture::Description));
         QProcess stranger;
         if (!startAsStranger(stranger, Stranger))
             QSKIP("only a process of the super-user can start another user's program");
         QTRY_VERIFY(stranger.canReadLine());
         QCOMPARE(stranger.readLine(), QByteArray("listening\n"));
-        desk.form->link.sendData(QStringLiteral("L000R000"), 0);
+        desk.parts->link.sendData(QStringLiteral("L000R000"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(stranger.state() == QProcess::NotRunning, 10000);
         QCOMPARE(stranger.readAllStandardOutput(), QByteArray("6000 closed\n9002 closed\n8817 silent\n"));
         QCOMPARE(stranger.exitCode(), 0);
@@ -432,11 +433,11 @@ private slots:
         desk.form->signInPanel().SignInClick();
         QFETCH(QString, state);
         if (state != QLatin1String("cloud sign-in"))
-            desk.form->link.restart();
+            desk.parts->link.restart();
         if (state == QLatin1String("direct socket"))
-            loginUnderWayOnDirectSocket(desk.form->link);
+            loginUnderWayOnDirectSocket(desk.parts->link);
         if (state == QLatin1String("credential fetch"))
-            QVERIFY(desk.form->link
+            QVERIFY(desk.parts->link
                         .fetchCloudCredentials(QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("QB1234"),
                                                [] { return true; })
                         .asked);
@@ -458,15 +459,15 @@ private slots:
         QVERIFY(companionInbox.listen());
         SignInFixture desk(QStringLiteral("QCloud"));
         desk.form->signInPanel().SignInClick();
-        const int firstSession = desk.form->link.state().cloudSessionId;
+        const int firstSession = desk.parts->link.state().cloudSessionId;
         LineSocket companion;
         QVERIFY(companion.open());
         companion.send("CONNSUC");
         QVERIFY(companionInbox.waitForLineStarting(cloudFrame(firstSession, QStringLiteral("U"))));
 
-        desk.form->link.restart();
+        desk.parts->link.restart();
         desk.form->signInPanel().SignInClick();
-        const int secondSession = desk.form->link.state().cloudSessionId;
+        const int secondSession = desk.parts->link.state().cloudSessionId;
         QVERIFY(secondSession != firstSession);
         QVERIFY(!desk.boxTexts().contains(PortMessage));
         // the connection made before the second sign-in is still served

@@ -32,7 +32,7 @@ void onPath(FormFixture &f, int path)
     static const ControlPath active[] = {ControlPath::Auto, ControlPath::CloudService, ControlPath::DirectSocket,
                                          ControlPath::WebRTC};
     f.selectRobot();
-    loginUnderWayOn(f.form->link, active[path]);
+    loginUnderWayOn(f.parts->link, active[path]);
 }
 
 } // namespace
@@ -43,27 +43,25 @@ private slots:
     void sessionStartPlacesTheWindow()
     {
         FormFixture f;
-        f.form->driveViewShown = true;
-        f.form->disableDriveView();
+        f.form->showSignInView();
         f.form->show();
-        f.form->link.callAnswered();
+        f.parts->link.callAnswered();
         const QRect screen = f.form->screen()->geometry();
         const QRect frame = f.form->frameGeometry();
         QCOMPARE(frame.left(), roundToEven(screen.width() / 2.0) - roundToEven(frame.width() / 2.0));
         QCOMPARE(frame.top(), screen.height() - frame.height() - 30);
-        QVERIFY(f.form->link.state().inSession);
+        QVERIFY(f.parts->link.state().inSession);
     }
 
     void endBringsTheSignInViewBackCentredAtItsSize()
     {
         FormFixture f;
         f.selectRobot();
-        f.form->driveViewShown = true;
-        f.form->disableDriveView();
+        f.form->showSignInView();
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         const QSize signInSize = f.form->frameGeometry().size();
-        f.form->link.callAnswered(); // the drive view, at the bottom of the screen
+        f.parts->link.callAnswered(); // the drive view, at the bottom of the screen
         f.form->drivePanel().DisconnectClick();
         QCOMPARE(f.form->frameGeometry().size(), signInSize);
         QCOMPARE(f.form->frameGeometry().size(), QSize(240, 430));
@@ -95,29 +93,29 @@ private slots:
         });
         QFETCH(int, path);
         onPath(f, path);
-        f.form->link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
-        QTRY_VERIFY(f.form->link.directSocket().isConnected());
-        f.form->link.callAnswered(); // the session starts: the drive view opens
-        LinkFixtureAccess::signInWatchdogRunsAgain(f.form->link);
+        f.parts->link.directSocket().open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(robot.serverPort())));
+        QTRY_VERIFY(f.parts->link.directSocket().isConnected());
+        f.parts->link.callAnswered(); // the session starts: the drive view opens
+        LinkFixtureAccess::signInWatchdogRunsAgain(f.parts->link);
         f.forgetSetup();
         control<QPushButton>(f.form, "SignIn")->setEnabled(false);
         control<QPushButton>(f.form, "SignIn")->setText(QStringLiteral("Signing in"));
-        f.form->link.restart();
+        f.parts->link.restart();
         QTEST(f.fake.journal, "journal");
-        const LinkState &s = f.form->link.state();
+        const LinkState &s = f.parts->link.state();
         QVERIFY(!s.pathCloud() && !s.pathSocket() && !s.pathWebRtc() && !s.loginRequested && !s.sessionOpen);
         QVERIFY(control<QPushButton>(f.form, "SignIn")->isEnabled());
         QCOMPARE(control<QPushButton>(f.form, "SignIn")->text(), QStringLiteral("Sign In"));
-        QVERIFY(f.form->link.signInWatchdog().isActive()); // the callers stop the watchdog
+        QVERIFY(f.parts->link.signInWatchdog().isActive()); // the callers stop the watchdog
         // the WebRTC companion's server stays listening for the next session
-        QCOMPARE(f.form->link.webRtcCompanionServer().isReady(), path == WebRtc);
+        QCOMPARE(f.parts->link.webRtcCompanionServer().isReady(), path == WebRtc);
         // only the socket path's restart closes the WebSocket, and the robot hears it
         if (path == Socket)
             QTRY_VERIFY(robotSawTheClose);
         else
             QTest::qWait(100);
         QCOMPARE(robotSawTheClose, path == Socket);
-        QCOMPARE(f.form->link.directSocket().isConnected(), path != Socket);
+        QCOMPARE(f.parts->link.directSocket().isConnected(), path != Socket);
     }
 
     void theDirectSocketsGoodbyeLeavesBeforeThePause()
@@ -156,24 +154,24 @@ private slots:
         FormFixture f;
         QFETCH(int, path);
         onPath(f, path);
-        robotAcceptsLogin(f.form->link);
-        f.form->link.processIncomingData(QStringLiteral("laserPresent:1"));
-        f.form->link.laserToggle();
-        robotReportsBattery(f.form->link, 80);
-        f.form->link.chargeToggle();
-        f.form->link.headlightStep();
-        f.form->link.headlightStep();
+        robotAcceptsLogin(f.parts->link);
+        f.parts->link.processIncomingData(QStringLiteral("laserPresent:1"));
+        f.parts->link.laserToggle();
+        robotReportsBattery(f.parts->link, 80);
+        f.parts->link.chargeToggle();
+        f.parts->link.headlightStep();
+        f.parts->link.headlightStep();
         f.forgetSetup();
         f.form->drivePanel().DisconnectClick();
         // the laser, head charging and headlights go off while the path is still up
         const QString prefix = path == Socket ? QStringLiteral("0.000:") : path == Cloud ? QStringLiteral("0BEEF:") : QString();
         QCOMPARE(f.sent(),
                  (QStringList{prefix + "XL023456", prefix + "XQ023456", prefix + "XH000000", prefix + "Z"}));
-        QVERIFY(!f.form->link.state().laserOn && !f.form->link.state().remoteChargingOn);
-        QCOMPARE(f.form->link.state().headlightLevel, 0);
+        QVERIFY(!f.parts->link.state().laserOn && !f.parts->link.state().remoteChargingOn);
+        QCOMPARE(f.parts->link.state().headlightLevel, 0);
         QVERIFY(!control<QToolButton>(f.form, "headLightButton")->font().bold());
         QVERIFY(f.fake.journal.contains(QStringLiteral("pause 500")));
-        QVERIFY(!f.form->link.state().inSession && !f.form->link.state().panPresent);
+        QVERIFY(!f.parts->link.state().inSession && !f.parts->link.state().panPresent);
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
     }
@@ -183,7 +181,7 @@ private slots:
         QTemporaryDir folder;
         QDir::setCurrent(folder.path()); // the log lies in the working folder
         FormFixture f;
-        f.form->settings.Logging = true;
+        f.parts->settingsStore.settings.Logging = true;
         f.fake.clock.now = 45296789;               // 12:34:56.789
         f.selectRobot(QStringLiteral("lab-head")); // no conferencing client was ever reached
         f.form->drivePanel().DisconnectClick();
@@ -279,12 +277,12 @@ private slots:
         QVERIFY(!closedAtOnce);
         // the query was given up for the close, not at its answer limit
         QVERIFY(waited.elapsed() < NameServer::DefaultAnswerLimitMs);
-        QVERIFY(!s.form->link.nameServer().isWaiting());
+        QVERIFY(!s.parts->link.nameServer().isWaiting());
         // and the sign-in went no further
         QVERIFY(s.nameServer.requests.last().body.startsWith(unanswered));
         QVERIFY(s.fake.processes.commandLines.isEmpty()); // no ping
         QTEST(int(s.fake.boxes.shown.size()), "boxes");
-        QVERIFY(!s.form->link.state().pathSocket() && !s.form->link.state().loginRequested);
+        QVERIFY(!s.parts->link.state().pathSocket() && !s.parts->link.state().loginRequested);
     }
 };
 

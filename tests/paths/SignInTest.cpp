@@ -32,12 +32,12 @@ struct SignIn : SignInFixture {
     explicit SignIn(const QString &key = QStringLiteral("Socket"), const QString &baseName = QStringLiteral("127.0.0.1"))
         : SignInFixture(key, nullptr, nullptr, baseName)
     {
-        LinkFixtureAccess::useNameServer(form->link, std::make_unique<NameServer>(parts->network, 300));
+        LinkFixtureAccess::useNameServer(parts->link, std::make_unique<NameServer>(parts->network, 300));
         control<QLineEdit>(form, "UserName")->setText(QStringLiteral("pilot"));
         control<QLineEdit>(form, "PassWord")->setText(QStringLiteral("secret"));
-        form->settings.driveTimeOut = 700;
-        form->settings.speedToMute = 2;
-        form->settings.accelSetting = 7;
+        parts->settingsStore.settings.driveTimeOut = 700;
+        parts->settingsStore.settings.speedToMute = 2;
+        parts->settingsStore.settings.accelSetting = 7;
     }
     QList<QByteArray> nameServerQueries() const
     {
@@ -66,9 +66,9 @@ private slots:
         s.fake.clock.now = 1393675200045;
         QTest::mouseClick(control<QPushButton>(s.form, "SignIn"), Qt::LeftButton);
         QVERIFY(!control<QPushButton>(s.form, "SignIn")->isEnabled());
-        QCOMPARE(s.form->link.signInWatchdog().interval(), 6000);
-        QVERIFY(s.form->link.signInWatchdog().isActive());
-        QCOMPARE(s.form->link.socketConnectTimeOut().interval(), 4000); // the connection's own limit
+        QCOMPARE(s.parts->link.signInWatchdog().interval(), 6000);
+        QVERIFY(s.parts->link.signInWatchdog().isActive());
+        QCOMPARE(s.parts->link.socketConnectTimeOut().interval(), 4000); // the connection's own limit
         QVERIFY(robot.waitForCommand(QStringLiteral("Upilot:secret:3.2:20:700")));
         QCOMPARE(robot.frames.first(), QStringLiteral("1393675200.045:Upilot:secret:3.2:20:700"));
         QCOMPARE(s.fake.processes.commandLines, QStringList{"ping -c 1 -W 2 -- \"127.0.0.1\""});
@@ -77,16 +77,16 @@ private slots:
 
         robot.send(QStringLiteral("AUTH:1:80:TRUE:M3:7C:1"));
         QVERIFY(robot.waitForCommand(QStringLiteral("XE070000")));
-        QVERIFY(s.form->driveViewShown);
+        QVERIFY(s.form->inDriveView());
         QCOMPARE(s.form->windowTitle(), QStringLiteral("QuorvelBot Vindra"));
         QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QStringLiteral("Logged in via Direct Socket"));
-        QVERIFY(!s.form->link.signInWatchdog().isActive());
-        QVERIFY(s.form->link.commandTimeOut().isActive());
-        QCOMPARE(s.form->link.commandTimeOut().interval(), 15000);
+        QVERIFY(!s.parts->link.signInWatchdog().isActive());
+        QVERIFY(s.parts->link.commandTimeOut().isActive());
+        QCOMPARE(s.parts->link.commandTimeOut().interval(), 15000);
 
         // the link watch: a ping five seconds after sign-in, its echo timed
         s.fake.clock.now += 5000;
-        s.form->link.Timer1Timer();
+        s.parts->link.Timer1Timer();
         const QString stamp = QStringLiteral("1393675205045");
         QVERIFY(robot.waitForCommand(QStringLiteral("PING:") + stamp));
         s.fake.clock.now += 153;
@@ -94,11 +94,11 @@ private slots:
         QTRY_COMPARE(control<QLabel>(s.form, "connectionDelayLabel")->text(), QStringLiteral("0.153 s"));
 
         // fifteen seconds of silence end the session as End does
-        s.form->link.commandTimeOutTimerTimer();
+        s.parts->link.commandTimeOutTimerTimer();
         QVERIFY(robot.waitForCommand(QStringLiteral("Z")));
-        QVERIFY(!s.form->driveViewShown);
+        QVERIFY(!s.form->inDriveView());
         QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
-        QVERIFY(!s.form->link.state().pathSocket());
+        QVERIFY(!s.parts->link.state().pathSocket());
     }
 
     void credentialsForm_data()
@@ -125,7 +125,7 @@ private slots:
         const QString login = plain ? QStringLiteral("Upilot:secret:3.2:20:700")
                                     : QStringLiteral("U%1:%2:3.2:20:700").arg(md5("pilot"), md5("secret"));
         QVERIFY(robot.waitForCommand(login));
-        QCOMPARE(s.form->link.state().loginType, plain ? 1 : 0);
+        QCOMPARE(s.parts->link.state().loginType, plain ? 1 : 0);
     }
 
     // Sign-in keeps the typed user name and password with the chosen robot
@@ -185,10 +185,10 @@ private slots:
                                                 "Socket,Lab bench,127.0.0.1,Other,%1,45:45:45:45:45:45\r\n")
                                      .arg(line)
                                      .toLatin1());
-        const RobotContact &chosen = s.form->contactList.entries[1];
+        const RobotContact &chosen = s.parts->robots.contactList.entries[1];
         QCOMPARE(chosen.savedUserName, kept ? user : QString());
         QCOMPARE(chosen.savedPassword, kept ? password : QString());
-        QCOMPARE(s.form->contactList.lastSelected, 2);
+        QCOMPARE(s.parts->robots.contactList.lastSelected, 2);
         QCOMPARE(control<QLineEdit>(s.form, "UserName")->text(), user);
         QCOMPARE(control<QLineEdit>(s.form, "PassWord")->text(), password);
     }
@@ -203,7 +203,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(LinkError, s.form->signInPanel().SignInClick());
         QCOMPARE(ends.count(), 1);
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
-        QVERIFY(!s.form->link.state().pathSocket());
+        QVERIFY(!s.parts->link.state().pathSocket());
         QCOMPARE(s.boxTexts(), QStringList{"quorvelbot.ini file not found\r\nCheck to see Settings.ini exists and try "
                                            "again"});
     }
@@ -241,10 +241,10 @@ private slots:
         QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
         QVERIFY(control<QLabel>(s.form, "statusBarLabel")->text().isEmpty());
         QVERIFY(s.nameServer.requests.isEmpty()); // no version asked, no path started
-        QVERIFY(!s.form->link.state().pathSocket());
+        QVERIFY(!s.parts->link.state().pathSocket());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
-        QVERIFY(s.form->contactList.entries[0].savedUserName.isEmpty()); // the table as the file holds it
+        QVERIFY(s.parts->robots.contactList.entries[0].savedUserName.isEmpty()); // the table as the file holds it
     }
 
     void commaLocaleCannotReadTheVersion()
@@ -255,7 +255,7 @@ private slots:
         s.versionReply = "3.5";
         s.form->signInPanel().SignInClick();
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(s.form->link.state().loginType, 0);
+        QCOMPARE(s.parts->link.state().loginType, 0);
     }
 
     void silentNameServer()
@@ -267,7 +267,7 @@ private slots:
         // the version query fails after its limit; sign-in goes on with digests
         QCOMPARE(s.boxTexts().size(), 2);
         QVERIFY(s.boxTexts()[0].contains(QLatin1String("did not answer")));
-        QCOMPARE(s.form->link.state().loginType, 0);
+        QCOMPARE(s.parts->link.state().loginType, 0);
         QVERIFY(robot.waitForCommand(QStringLiteral("U%1:%2:3.2:20:700").arg(md5("pilot"), md5("secret"))));
     }
 
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(s.nameServerQueries().contains("getIP=" + baseName.toLatin1()), lookedUp);
         QFETCH(QString, message);
         if (message.isEmpty()) {
-            QVERIFY(s.form->link.state().pathSocket());
+            QVERIFY(s.parts->link.state().pathSocket());
             QCOMPARE(s.fake.processes.commandLines.size(), 1);
         } else {
             QCOMPARE(s.boxTexts().last(), message);
@@ -313,7 +313,7 @@ private slots:
         s.fake.processes.exitCodes = {1};
         s.form->signInPanel().SignInClick();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not find the Robot. Aborting connection"));
-        QVERIFY(!s.form->link.state().pathSocket() && !s.form->link.state().loginRequested);
+        QVERIFY(!s.parts->link.state().pathSocket() && !s.parts->link.state().loginRequested);
         QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
     }
 
@@ -321,12 +321,12 @@ private slots:
     {
         SignIn s; // nothing listens on port 9000
         s.form->signInPanel().SignInClick();
-        QVERIFY(s.form->link.signInWatchdog().isActive());
+        QVERIFY(s.parts->link.signInWatchdog().isActive());
         QTest::qWait(100);
-        s.form->link.Timer3Timer();
+        s.parts->link.Timer3Timer();
         QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(),
                  QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
-        QVERIFY(s.form->link.statusLine().statusBarTimer->isActive());
+        QVERIFY(s.parts->link.statusLine().statusBarTimer->isActive());
         QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());
         QCOMPARE(control<QPushButton>(s.form, "SignIn")->text(), QStringLiteral("Sign In"));
     }
@@ -356,7 +356,7 @@ private slots:
         SignIn s(key);
         s.fake.processes.exitCodes = {1}; // stops the socket attempt at the ping
         s.form->signInPanel().SignInClick();
-        QTEST(s.form->link.state().pathAttempt, "pathAttempt");
+        QTEST(s.parts->link.state().pathAttempt, "pathAttempt");
     }
 
     void autoFallBack_data()
@@ -377,21 +377,21 @@ private slots:
         s.fake.processes.exitCodes = {1};
         s.form->signInPanel().SignInClick();
         // the ping failed: WebRTC at once, its watchdog at 20 s
-        QCOMPARE(s.form->link.state().pathAttempt, 1);
-        QVERIFY(s.form->link.state().pathWebRtc());
-        QCOMPARE(s.form->link.signInWatchdog().interval(), 20000);
+        QCOMPARE(s.parts->link.state().pathAttempt, 1);
+        QVERIFY(s.parts->link.state().pathWebRtc());
+        QCOMPARE(s.parts->link.signInWatchdog().interval(), 20000);
         QVERIFY(s.fake.journal.contains("shell nodeWebkit/quorvelbotnw [nodewebkit/webrtc] in []"));
 
-        s.form->link.Timer3Timer();
+        s.parts->link.Timer3Timer();
         QVERIFY(s.fake.journal.contains("end 1001")); // the WebRTC companion we started
         QFETCH(bool, cloudTried);
-        QCOMPARE(s.form->link.state().pathCloud(), cloudTried);
-        QVERIFY(!s.form->link.state().autoFallback);
+        QCOMPARE(s.parts->link.state().pathCloud(), cloudTried);
+        QVERIFY(!s.parts->link.state().autoFallback);
         if (cloudTried) {
             QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(), QStringLiteral("Connecting..."));
             // the companion has 20 s to reach the robot
-            QCOMPARE(s.form->link.signInWatchdog().interval(), 20000);
-            QVERIFY(s.form->link.signInWatchdog().isActive());
+            QCOMPARE(s.parts->link.signInWatchdog().interval(), 20000);
+            QVERIFY(s.parts->link.signInWatchdog().isActive());
         } else {
             QCOMPARE(control<QLabel>(s.form, "statusBarLabel")->text(),
                      QStringLiteral("Could not find QuorvelBot, check QuorvelBot"));
@@ -442,9 +442,9 @@ private slots:
     {
         SignIn s;
         s.form->signInPanel().SignInClick();
-        s.form->link.callAnswered(); // the drive view opens: the session is open
-        QVERIFY(s.form->link.state().sessionOpen);
-        s.form->link.Timer3Timer();
+        s.parts->link.callAnswered(); // the drive view opens: the session is open
+        QVERIFY(s.parts->link.state().sessionOpen);
+        s.parts->link.Timer3Timer();
         QCOMPARE(s.boxTexts().last(), QStringLiteral("Could not establish a call to Vindra Head\r\nManually establish a "
                                                      "call to Vindra Head first and login in to the Robot"));
         QVERIFY(control<QPushButton>(s.form, "SignIn")->isEnabled());

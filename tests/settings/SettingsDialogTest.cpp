@@ -53,7 +53,8 @@ struct SettingsFixture {
     ~SettingsFixture() { qunsetenv("QUORVELBOT_HOME"); }
 
     TForm2 &form() { return *f->form; }
-    const LinkState &state() const { return f->form->link.state(); }
+    WindowParts &parts() { return *f->parts; }
+    const LinkState &state() const { return f->parts->link.state(); }
     QStringList sent() const { return f->webRtc->written; }
     QByteArray file() const
     {
@@ -74,19 +75,19 @@ struct SettingsFixture {
     {
         f->selectRobot();
         const QList<BoxRequest> shownBefore = f->fake.boxes.shown;
-        loginUnderWayOnWebRtc(form().link);
+        loginUnderWayOnWebRtc(parts().link);
         forgetTheSignIn(shownBefore);
-        form().link.setMaxSpeed(70);
-        LinkFixtureAccess::setCredentials(form().link, QStringLiteral("alice"), form().link.password());
+        parts().link.setMaxSpeed(70);
+        LinkFixtureAccess::setCredentials(parts().link, QStringLiteral("alice"), parts().link.password());
     }
     // Signed in as "alice", the robot's model given.
     void signedIn(bool admin, const QString &model = QStringLiteral("M3"))
     {
         signingIn();
         const QList<BoxRequest> shownBefore = f->fake.boxes.shown;
-        robotAcceptsLogin(form().link, model, {}, 100, admin);
+        robotAcceptsLogin(parts().link, model, {}, 100, admin);
         forgetTheSignIn(shownBefore);
-        form().link.setMaxSpeed(70);
+        parts().link.setMaxSpeed(70);
     }
     // Forgets what a sign-in step sent, showed (the A/V reminder) and said,
     // the boxes shown before it kept.
@@ -101,7 +102,7 @@ struct SettingsFixture {
     void openFromDriveView(const QString &userList, const std::function<void(TOKRightDlg &)> &act)
     {
         form().Settings2Click();
-        form().link.processIncomingData(userList);
+        parts().link.processIncomingData(userList);
         QTimer::singleShot(0, dialog, [this, act] { act(*dialog); });
         QCoreApplication::sendPostedEvents(&form(), QEvent::MetaCall); // the window takes the list
     }
@@ -238,11 +239,11 @@ private slots:
         s.signedIn(true);
         s.form().Settings2Click();
         QCOMPARE(s.sent(), QStringList{"A"});
-        QVERIFY(s.form().userTimer->isActive());
-        QCOMPARE(s.form().userTimer->interval(), 500);
+        QVERIFY(s.form().userListWait().isActive());
+        QCOMPARE(s.form().userListWait().interval(), 500);
         QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QStringLiteral("Waiting for user list"));
         s.form().userTimerTrigger();
-        QVERIFY(s.form().userTimer->isActive());
+        QVERIFY(s.form().userListWait().isActive());
         QVERIFY(!s.dialog->isVisible());
     }
 
@@ -253,13 +254,13 @@ private slots:
         s.form().Settings2Click();
         for (int tick = 1; tick < 20; ++tick)
             s.form().userTimerTrigger();
-        QVERIFY(s.form().userTimer->isActive());
+        QVERIFY(s.form().userListWait().isActive());
         s.form().userTimerTrigger(); // ten seconds
-        QVERIFY(!s.form().userTimer->isActive());
+        QVERIFY(!s.form().userListWait().isActive());
         QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
                  QStringLiteral("No user list from the robot; please try again"));
         // a list arriving late opens nothing
-        s.form().link.processIncomingData(twoUsers);
+        s.parts().link.processIncomingData(twoUsers);
         QCoreApplication::sendPostedEvents(&s.form(), QEvent::MetaCall);
         QVERIFY(!s.dialog->isVisible());
     }
@@ -277,12 +278,12 @@ private slots:
         s.signedIn(true);
         s.form().Settings2Click();
         if (!firstMessage.isEmpty()) {
-            s.form().link.processIncomingData(firstMessage);
+            s.parts().link.processIncomingData(firstMessage);
             QCoreApplication::sendPostedEvents(&s.form(), QEvent::MetaCall);
-            QVERIFY(s.form().userTimer->isActive()); // no list yet: still waiting
+            QVERIFY(s.form().userListWait().isActive()); // no list yet: still waiting
         }
         // the dialog's own event loop does not run inside the message's handler
-        s.form().link.processIncomingData(twoUsers);
+        s.parts().link.processIncomingData(twoUsers);
         QVERIFY(!s.dialog->isVisible());
         bool opened = false;
         QTimer::singleShot(0, s.dialog, [&] {
@@ -291,7 +292,7 @@ private slots:
         });
         QCoreApplication::sendPostedEvents(&s.form(), QEvent::MetaCall);
         QVERIFY(opened);
-        QVERIFY(!s.form().userTimer->isActive());
+        QVERIFY(!s.form().userListWait().isActive());
     }
 
     void theUploadIsTheWholeListOnOkOnly_data()
@@ -330,7 +331,7 @@ private slots:
         if (ok) {
             QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(),
                      QStringLiteral("Waiting for remote acknowledgement"));
-            s.form().link.processIncomingData(QStringLiteral("ACKUSER"));
+            s.parts().link.processIncomingData(QStringLiteral("ACKUSER"));
             QCOMPARE(control<QLabel>(s.form(), "statusBarLabel")->text(), QStringLiteral("Remote Setting Updated"));
         }
         if (action.startsWith(u"speed") && ok)
@@ -521,15 +522,15 @@ private slots:
             QCOMPARE(d.timeoutBar->value(), 8); // 750, ties to even
             QCOMPARE(d.accelBar->value(), 5);   // none saved
             QCOMPARE(d.TrackBar1->value(), 5);  // 7 - 2
-            QCOMPARE(s.form().settings.accelSetting, 5);
-            QCOMPARE(s.form().settings.driveTimeOut, 750);
+            QCOMPARE(s.parts().settingsStore.settings.accelSetting, 5);
+            QCOMPARE(s.parts().settingsStore.settings.driveTimeOut, 750);
             d.timeoutBar->setValue(7);
             d.accelBar->setValue(12);
             ok ? d.accept() : d.reject();
         });
         QCOMPARE(s.sent(), sent);
         QVERIFY(s.file().contains("driveTimeOut:700\r\naccelSetting:12\r\n"));
-        QCOMPARE(s.form().settings.driveTimeOut, 700);
+        QCOMPARE(s.parts().settingsStore.settings.driveTimeOut, 700);
     }
 
     void accelerationGoesOutsideASessionToo()
@@ -548,7 +549,7 @@ private slots:
         SettingsFixture s;
         s.openFromSignInView([&](TOKRightDlg &d) { d.accept(); });
         QCOMPARE(s.file(), storedSettings); // accelSetting stays 0 in the file
-        QCOMPARE(s.form().settings.accelSetting, 5);
+        QCOMPARE(s.parts().settingsStore.settings.accelSetting, 5);
     }
 
     void optionsAreSavedAndReadBack()
@@ -560,8 +561,8 @@ private slots:
             QCOMPARE(d.StatusBar1->currentMessage(), QStringLiteral("Press OK to apply changes."));
             d.autoCenterCheckBox->setChecked(true);
             d.TrackBar1->setValue(7);
-            QVERIFY(s.form().settings.autoCenter);
-            QCOMPARE(s.form().settings.padSensitivity, 0);
+            QVERIFY(s.parts().settingsStore.settings.autoCenter);
+            QCOMPARE(s.parts().settingsStore.settings.padSensitivity, 0);
             d.accept();
         });
         QCOMPARE(s.file(), QByteArray("Logging:FALSE\r\nAlwaysontop:FALSE\r\nspeedToMute:0\r\npadSensitivity:0\r\n"
@@ -578,7 +579,7 @@ private slots:
         SettingsFixture s(file);
         const QString badLine = QStringLiteral("Bad Entry in settings file at line 9");
         QCOMPARE(s.boxes(), QStringList{badLine});
-        QCOMPARE(s.form().settings.driveTimeOut, 0);
+        QCOMPARE(s.parts().settingsStore.settings.driveTimeOut, 0);
         s.signedIn(false);
         s.openFromDriveView(QStringLiteral("#10.0.0.5%"), [&](TOKRightDlg &d) {
             d.CheckBox4->setChecked(true);
@@ -620,7 +621,7 @@ private slots:
         inSession ? s.openFromDriveView(QStringLiteral("#10.0.0.5%"), act) : s.openFromSignInView(act);
         QCOMPARE(s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint), inSession);
         QVERIFY(s.form().isVisible());
-        QVERIFY(s.form().settings.Alwaysontop);
+        QVERIFY(s.parts().settingsStore.settings.Alwaysontop);
         QVERIFY(s.file().contains("Alwaysontop:TRUE\r\n"));
     }
 
@@ -634,7 +635,7 @@ private slots:
         });
         QCOMPARE(s.boxes(), QStringList{"Error writing to setting file"});
         QCOMPARE(s.file(), storedSettings);
-        QVERIFY(!s.form().settings.checkForUpdates); // read back from the file as it stayed
+        QVERIFY(!s.parts().settingsStore.settings.checkForUpdates); // read back from the file as it stayed
     }
 
     void theConfigurationPage()
@@ -666,7 +667,7 @@ private slots:
         });
         QVERIFY(closed);
         QVERIFY(!s.sent().join(u' ').contains(u'#')); // the edits were not sent
-        QVERIFY(!s.form().userTimer->isActive());
+        QVERIFY(!s.form().userListWait().isActive());
     }
 
     void openingTheDialogStopsTheWheels()
@@ -675,10 +676,10 @@ private slots:
         s.signedIn(true);
         holdPad(s.form());
         s.f->webRtc->written.clear(); // with the stops of the press
-        s.form().link.setWheelDemands(60, 40);
+        s.parts().link.setWheelDemands(60, 40);
         bool stopped = false;
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
-            stopped = s.form().link.leftWheelDemand() == 0 && s.form().link.rightWheelDemand() == 0;
+            stopped = s.parts().link.leftWheelDemand() == 0 && s.parts().link.rightWheelDemand() == 0;
             d.reject();
         });
         QVERIFY(stopped);
@@ -692,12 +693,12 @@ private slots:
         TJoyRelPos forward;
         forward.Y = -0.8;
         s.form().joystickDrive().JoyStickMove(s.form().joystickDrive().device(), forward, {});
-        QVERIFY(s.form().link.leftWheelDemand() != 0);
+        QVERIFY(s.parts().link.leftWheelDemand() != 0);
         bool stopped = false;
         s.openFromDriveView(twoUsers, [&](TOKRightDlg &d) {
             forward.Y = -0.9;
             s.form().joystickDrive().JoyStickMove(s.form().joystickDrive().device(), forward, {});
-            stopped = s.form().link.leftWheelDemand() == 0 && s.form().link.rightWheelDemand() == 0;
+            stopped = s.parts().link.leftWheelDemand() == 0 && s.parts().link.rightWheelDemand() == 0;
             d.reject();
         });
         QVERIFY(stopped);

@@ -5,7 +5,7 @@ FormFixture::FormFixture(bool realPaths)
 {
     if (realPaths)
         return;
-    paths = std::make_unique<RecordingPaths>(form->link);
+    paths = std::make_unique<RecordingPaths>(parts->link);
     cloud = paths->cloud;
     socket = paths->socket;
     webRtc = paths->webRtc;

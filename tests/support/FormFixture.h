@@ -17,12 +17,12 @@ struct FormFixture {
     // Every text the robot was sent, on whichever path.
     QStringList sent() const;
     // Forgets what the setup sent, showed, journalled and said on the status line.
-    void forgetSetup() { ::forgetSetup(fake, form->link, paths.get()); }
+    void forgetSetup() { ::forgetSetup(fake, parts->link, paths.get()); }
     // A contact list with one robot, selected.
     void selectRobot(const QString &conferencingPeer = QStringLiteral("Other"),
                      const QString &cameraMemoryText = QStringLiteral("45:45:45:45:45:45"))
     {
-        ::selectRobot(form->contactList, conferencingPeer, cameraMemoryText);
+        ::selectRobot(parts->robots.contactList, conferencingPeer, cameraMemoryText);
     }
 
 private:

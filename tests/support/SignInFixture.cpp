@@ -30,8 +30,7 @@ SignInFixture::SignInFixture(const QString &pathKey, Shell *shell, Pause *pause,
         platform.joysticks = joysticks;
     parts = std::make_unique<WindowParts>(platform);
     form = parts->window();
-    form->driveViewShown = true; // so that the switch lays out the sign-in view
-    form->disableDriveView();
+    form->showSignInView();
     form->signInPanel().loadQuorvelbot();
     control<QLineEdit>(form, "UserName")->setText(QStringLiteral("operator"));
     control<QLineEdit>(form, "PassWord")->setText(QStringLiteral("vindra"));

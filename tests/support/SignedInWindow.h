@@ -8,8 +8,9 @@ struct SignedInWindow {
 
     FormFixture f;
     TForm2 &form() { return *f.form; }
-    RobotLink &link() { return f.form->link; }
-    void robotSays(const QString &text) { f.form->link.processIncomingData(text); }
+    WindowParts &parts() { return *f.parts; }
+    RobotLink &link() { return f.parts->link; }
+    void robotSays(const QString &text) { f.parts->link.processIncomingData(text); }
     // What the robot was sent since the last call.
     QStringList take();
     // The boxes shown so far, each as caption "|" text.

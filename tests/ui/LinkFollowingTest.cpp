@@ -19,7 +19,7 @@ void signingIn(FormFixture &f, const QString &peer = QStringLiteral("Other"),
                const QString &memories = QStringLiteral("45:45:45:45:45:45"))
 {
     f.selectRobot(peer, memories);
-    loginUnderWayOnDirectSocket(f.form->link);
+    loginUnderWayOnDirectSocket(f.parts->link);
     f.forgetSetup();
     control<QPushButton>(f.form, "SignIn")->setEnabled(false);
 }
@@ -55,9 +55,9 @@ private slots:
     void statusLabelFollowsTheLine()
     {
         FormFixture f;
-        f.form->link.statusBarDisplay("Ready", false);
+        f.parts->link.statusBarDisplay("Ready", false);
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
-        LinkFixtureAccess::statusLine(f.form->link).statusBarTimerTimer();
+        LinkFixtureAccess::statusLine(f.parts->link).statusBarTimerTimer();
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QString());
     }
 
@@ -65,10 +65,10 @@ private slots:
     {
         FormFixture f;
         signingIn(f);
-        f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
-        QVERIFY(f.form->driveViewShown);
-        QVERIFY(f.form->link.linkTick().isActive());
-        QVERIFY(!f.form->link.signInWatchdog().isActive());
+        f.parts->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
+        QVERIFY(f.form->inDriveView());
+        QVERIFY(f.parts->link.linkTick().isActive());
+        QVERIFY(!f.parts->link.signInWatchdog().isActive());
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot Vindra"));
     }
 
@@ -76,7 +76,7 @@ private slots:
     {
         FormFixture f;
         signingIn(f, QStringLiteral("Other"), QStringLiteral("10:20:30:40:50:60"));
-        f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
+        f.parts->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         QCOMPARE(f.form->cameraPanel().memories()[0].tilt, 10);
         QCOMPARE(f.form->cameraPanel().memories()[0].pan, 20);
         QCOMPARE(f.form->cameraPanel().memories()[1].tilt, 30);
@@ -97,8 +97,8 @@ private slots:
         FormFixture f;
         signingIn(f);
         QFETCH(bool, alwaysOnTop);
-        f.form->settings.Alwaysontop = alwaysOnTop;
-        f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
+        f.parts->settingsStore.settings.Alwaysontop = alwaysOnTop;
+        f.parts->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
         QCOMPARE(f.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), alwaysOnTop);
     }
 
@@ -130,12 +130,12 @@ private slots:
         FormFixture f;
         f.form->signInPanel().loadQuorvelbot(); // fills in the remembered credentials and checks Remember Me
         QCOMPARE(control<QLineEdit>(f.form, "PassWord")->text(), QStringLiteral("secret"));
-        QVERIFY(f.form->contactList.rememberMe);
+        QVERIFY(f.parts->robots.contactList.rememberMe);
         QFETCH(QString, answer);
-        f.form->link.processIncomingData(answer);
+        f.parts->link.processIncomingData(answer);
         QTEST(control<QLabel>(f.form, "statusBarLabel")->text(), "status");
         QTEST(control<QLineEdit>(f.form, "PassWord")->text(), "passwordField");
-        QVERIFY(f.form->contactList.rememberMe);
+        QVERIFY(f.parts->robots.contactList.rememberMe);
         QTEST(home.list(), "list"); // the old password is not kept after a change
     }
 
@@ -144,7 +144,7 @@ private slots:
         FormFixture f;
         signingIn(f);
         control<QPushButton>(f.form, "SignIn")->setText(QStringLiteral("Signing in"));
-        f.form->link.processIncomingData(QStringLiteral("UPERROR"));
+        f.parts->link.processIncomingData(QStringLiteral("UPERROR"));
         QVERIFY(control<QPushButton>(f.form, "SignIn")->isEnabled());
         QCOMPARE(control<QPushButton>(f.form, "SignIn")->text(), QStringLiteral("Sign In"));
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Username/Password Error"));
@@ -154,9 +154,9 @@ private slots:
     {
         FormFixture f;
         signingIn(f);
-        f.form->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
-        f.form->link.processIncomingData(QStringLiteral("Z"));
-        QVERIFY(!f.form->driveViewShown);
+        f.parts->link.processIncomingData(QStringLiteral("AUTH:1:80:x:M3"));
+        f.parts->link.processIncomingData(QStringLiteral("Z"));
+        QVERIFY(!f.form->inDriveView());
         QVERIFY(control<QPushButton>(f.form, "SignIn")->isEnabled());
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));

@@ -51,8 +51,8 @@ private slots:
         QCOMPARE(f.form->FormCreate(), std::optional<int>());
         QCOMPARE(f.form->windowTitle(), QStringLiteral("QuorvelBot"));
         QCOMPARE(f.form->size(), QSize(240, 430));
-        QVERIFY(f.form->settings.Logging);
-        QCOMPARE(f.form->settings.driveTimeOut, 700);
+        QVERIFY(f.parts->settingsStore.settings.Logging);
+        QCOMPARE(f.parts->settingsStore.settings.driveTimeOut, 700);
         QCOMPARE(control<QListWidget>(f.form, "ListBox1")->count(), 2);
         QCOMPARE(control<QListWidget>(f.form, "ListBox1")->item(0)->text(), QStringLiteral("Lab bench (Other)"));
         QCOMPARE(control<QListWidget>(f.form, "ListBox1")->item(1)->text(), QStringLiteral("Hall (Other)"));
@@ -60,9 +60,9 @@ private slots:
         // the chosen robot's remembered credentials fill the fields
         QCOMPARE(control<QLineEdit>(f.form, "UserName")->text(), QStringLiteral("pilot"));
         QCOMPARE(control<QLineEdit>(f.form, "PassWord")->text(), QStringLiteral("secret"));
-        QVERIFY(control<QCheckBox>(f.form, "CheckBox1")->isChecked() && f.form->contactList.rememberMe);
-        QVERIFY(f.form->LoginTimer->isActive());
-        QCOMPARE(f.form->LoginTimer->interval(), 500);
+        QVERIFY(control<QCheckBox>(f.form, "CheckBox1")->isChecked() && f.parts->robots.contactList.rememberMe);
+        QVERIFY(f.form->startupStep().isActive());
+        QCOMPARE(f.form->startupStep().interval(), 500);
         QCOMPARE(f.form->cameraPanel().memories()[2].tilt, 45);
         QCOMPARE(f.form->cameraPanel().memories()[2].pan, 0);
         QVERIFY(f.fake.boxes.shown.isEmpty());
@@ -93,7 +93,7 @@ private slots:
         QTEST(f.fake.boxes.shown[0].text, "text");
         QCOMPARE(f.fake.boxes.shown[0].caption, QStringLiteral("Error"));
         QTEST(int(f.fake.boxes.shown[0].icon), "icon");
-        QVERIFY(!f.form->LoginTimer->isActive());
+        QVERIFY(!f.form->startupStep().isActive());
     }
 
     void badLinesAreReportedAndSkipped()
@@ -196,8 +196,8 @@ private slots:
         FormFixture f;
         QVERIFY(!f.form->FormCreate());
         f.form->LoginTimerTimer();
-        QVERIFY(!f.form->LoginTimer->isActive());
-        QCOMPARE(f.form->link.state().pythonPath, f.fake.shell.interpreter);
+        QVERIFY(!f.form->startupStep().isActive());
+        QCOMPARE(f.parts->link.state().pythonPath, f.fake.shell.interpreter);
     }
 
     void delayedStepChecksForUpdatesWhenAsked_data()

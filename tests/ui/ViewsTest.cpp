@@ -21,8 +21,7 @@ namespace {
 // A window laid out in its sign-in view, as start-up does.
 void signInView(FormFixture &f)
 {
-    f.form->driveViewShown = true;
-    f.form->disableDriveView();
+    f.form->showSignInView();
     f.form->show();
 }
 
@@ -53,7 +52,7 @@ private slots:
         QFETCH(QString, model);
         signInView(f);
         QTEST(f.form->frameGeometry().size(), "signInView");
-        LinkFixtureAccess::robotKnownAs(f.form->link, model);
+        LinkFixtureAccess::robotKnownAs(f.parts->link, model);
         f.form->enableDriveView();
         QTEST(f.form->frameGeometry().size(), "driveView");
         f.form->disableDriveView();
@@ -105,9 +104,9 @@ private slots:
         FormFixture f;
         signInView(f);
         QFETCH(QString, model);
-        loginUnderWayOnWebRtc(f.form->link); // its watchdog runs
+        loginUnderWayOnWebRtc(f.parts->link); // its watchdog runs
         f.forgetSetup();
-        LinkFixtureAccess::robotKnownAs(f.form->link, model, AccessoryFlags::Headlights);
+        LinkFixtureAccess::robotKnownAs(f.parts->link, model, AccessoryFlags::Headlights);
         f.form->enableDriveView();
 
         QTEST(f.form->windowTitle(), "title");
@@ -131,10 +130,10 @@ private slots:
         QCOMPARE(control<QLabel>(f.form, "statusBarLabel")->text(), QStringLiteral("Ready"));
         QCOMPARE(control<QFrame>(f.form, "Panel1")->y(), 172);
         QCOMPARE(control<Picture>(f.form, "Image4")->pos(), QPoint(105, 75));
-        QVERIFY(f.form->link.linkTick().isActive());
-        QCOMPARE(f.form->link.linkTick().interval(), 250);
-        QVERIFY(!f.form->link.signInWatchdog().isActive());
-        QVERIFY(f.form->link.state().sessionOpen && f.form->drivePanel().keysPreviewed());
+        QVERIFY(f.parts->link.linkTick().isActive());
+        QCOMPARE(f.parts->link.linkTick().interval(), 250);
+        QVERIFY(!f.parts->link.signInWatchdog().isActive());
+        QVERIFY(f.parts->link.state().sessionOpen && f.form->drivePanel().keysPreviewed());
         saveArtefact(f.form.get(), QStringLiteral("drive-view-") + model);
 
         // laid out once: a second switch changes nothing
@@ -151,7 +150,7 @@ private slots:
         signInView(f);
         QImage panels[2];
         for (const bool tableTop : {false, true}) {
-            LinkFixtureAccess::robotKnownAs(f.form->link, tableTop ? QStringLiteral("T2") : QStringLiteral("M3"));
+            LinkFixtureAccess::robotKnownAs(f.parts->link, tableTop ? QStringLiteral("T2") : QStringLiteral("M3"));
             f.form->enableDriveView();
             panels[tableTop] = f.form->centralWidget()->grab(control<QFrame>(f.form, "Panel3")->geometry()).toImage();
             f.form->disableDriveView();
@@ -170,7 +169,7 @@ private slots:
         QVERIFY(!control<QToolButton>(f.form, "headLightButton")->isVisible());
         f.form->disableDriveView();
         f.selectRobot();
-        sessionOpenOnWebRtc(f.form->link); // the login answer opens the drive view
+        sessionOpenOnWebRtc(f.parts->link); // the login answer opens the drive view
         f.form->enableDriveView();
         QVERIFY(control<QSlider>(f.form, "panBar")->isEnabled() &&
                 control<QPushButton>(f.form, "PanRight")->isEnabled());
@@ -181,23 +180,23 @@ private slots:
         FormFixture f;
         signInView(f);
         f.form->enableDriveView();
-        loginUnderWayOnWebRtc(f.form->link); // the one path the view leaves set
-        f.form->link.processIncomingData(QStringLiteral("laserPresent:1"));
-        f.form->link.laserToggle();
-        robotReportsBattery(f.form->link, 80);
-        f.form->link.chargeToggle();
-        f.form->link.processIncomingData(QStringLiteral("boardSerialNumber:B1"));
+        loginUnderWayOnWebRtc(f.parts->link); // the one path the view leaves set
+        f.parts->link.processIncomingData(QStringLiteral("laserPresent:1"));
+        f.parts->link.laserToggle();
+        robotReportsBattery(f.parts->link, 80);
+        f.parts->link.chargeToggle();
+        f.parts->link.processIncomingData(QStringLiteral("boardSerialNumber:B1"));
         f.forgetSetup();
         control<QToolButton>(f.form, "laserButton")->setEnabled(true);
         f.form->disableDriveView();
         QCOMPARE(f.webRtc->written, (QStringList{"XL023456", "XQ023456"}));
-        QVERIFY(!f.form->link.state().laserOn && !f.form->link.state().remoteChargingOn);
+        QVERIFY(!f.parts->link.state().laserOn && !f.parts->link.state().remoteChargingOn);
         QVERIFY(!control<QToolButton>(f.form, "laserButton")->isEnabled());
         QVERIFY(!control<QToolButton>(f.form, "laserButton")->font().bold());
-        QCOMPARE(f.form->link.state().batteryPercent, -1);
-        QCOMPARE(f.form->link.state().batteryState, -1);
-        QCOMPARE(f.form->link.state().boardSerialNumber, QString());
-        QVERIFY(!f.form->link.linkTick().isActive());
+        QCOMPARE(f.parts->link.state().batteryPercent, -1);
+        QCOMPARE(f.parts->link.state().batteryState, -1);
+        QCOMPARE(f.parts->link.state().boardSerialNumber, QString());
+        QVERIFY(!f.parts->link.linkTick().isActive());
         QCOMPARE(control<QSlider>(f.form, "tiltBar")->value(), 45);
 
         f.webRtc->written.clear();
@@ -210,12 +209,12 @@ private slots:
         FormFixture f;
         signInView(f);
         f.form->enableDriveView();
-        loginUnderWayOnWebRtc(f.form->link);
-        f.form->link.processIncomingData(QStringLiteral("laserPresent:1"));
-        f.form->link.laserToggle();
+        loginUnderWayOnWebRtc(f.parts->link);
+        f.parts->link.processIncomingData(QStringLiteral("laserPresent:1"));
+        f.parts->link.laserToggle();
         f.webRtc->failing = true;
         QVERIFY_THROWS_EXCEPTION(LinkError, f.form->disableDriveView());
-        QVERIFY(!f.form->link.state().laserOn);
+        QVERIFY(!f.parts->link.state().laserOn);
     }
 
     // Keys reach only controls the operator sees: in the drive view not
@@ -270,7 +269,7 @@ private slots:
         QFETCH(bool, driving);
         FormFixture f;
         signInView(f);
-        LinkFixtureAccess::robotKnownAs(f.form->link, QString(), AccessoryFlags::Headlights);
+        LinkFixtureAccess::robotKnownAs(f.parts->link, QString(), AccessoryFlags::Headlights);
         if (driving)
             f.form->enableDriveView();
         TForm2 *window = f.form.get();

@@ -16,8 +16,7 @@ constexpr int CompanionStartPauseMs = 1500;
 } // namespace
 
 CredentialFetchStart RobotLink::fetchCloudCredentials(const QString &userName, const QString &password,
-                                                      const QString &baseName,
-                                                      const std::function<bool()> &stillWanted)
+                                                      const QString &baseName, const std::function<bool()> &stillWanted)
 {
     if (!listenForCloudCompanion())
         return {false, QStringLiteral("Could not open necessary port for communication")};
@@ -33,8 +32,7 @@ CredentialFetchStart RobotLink::fetchCloudCredentials(const QString &userName, c
     return start;
 }
 
-CredentialFetchStart RobotLink::startSetupCompanion(const QString &baseName,
-                                                    const std::function<bool()> &stillWanted)
+CredentialFetchStart RobotLink::startSetupCompanion(const QString &baseName, const std::function<bool()> &stillWanted)
 {
     const QString python = pythonInterpreter();
     if (python.isEmpty())
@@ -47,8 +45,8 @@ CredentialFetchStart RobotLink::startSetupCompanion(const QString &baseName,
 
     const QString companion = cloudCompanionScript();
     if (QFileInfo(companion).isFile())
-        setupCompanion = platform.shell->open(python, {companion, QStringLiteral("admin"), baseName},
-                                              QFileInfo(companion).path());
+        setupCompanion =
+            platform.shell->open(python, {companion, QStringLiteral("admin"), baseName}, QFileInfo(companion).path());
     if (!setupCompanion.isValid())
         return {false, QStringLiteral("Could not start the QCS companion \"%1\" with \"%2\"")
                            .arg(QDir::toNativeSeparators(companion), python)};

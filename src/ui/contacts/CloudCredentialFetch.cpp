@@ -36,9 +36,8 @@ void TOKRightDlg1::valButtonClick()
         return;
     }
     validityTimer->stop();
-    const CredentialFetchStart start =
-        link.fetchCloudCredentials(uNameEdit->text(), passEdit->text(), botSkypeNameEdit->text(),
-                                   [this] { return isVisible(); });
+    const CredentialFetchStart start = link.fetchCloudCredentials(
+        uNameEdit->text(), passEdit->text(), botSkypeNameEdit->text(), [this] { return isVisible(); });
     if (!start.asked) {
         if (!start.problem.isEmpty())
             showMessage(start.problem);
