@@ -19,21 +19,17 @@ void prepare(LinkFixture &f, unsigned char state)
 {
     f.link.resetState();
     f.link.driveViewClosed();
-    LinkFixtureAccess::commandTimeOutTimer(f.link).stop();
-    LinkFixtureAccess::Timer3(f.link).stop();
+    LinkFixtureAccess::stopLinkTimers(f.link);
     f.link.statusLine().statusBarTimer->stop();
     f.fake.journal.clear();
     f.fake.boxes.shown.clear();
     for (RecordingTransport *path : {f.cloud, f.socket, f.webRtc})
         path->written.clear();
 
-    LinkState &s = writableState(f.link);
-    s.loginRequested = state & 0x01;
-    s.sessionOpen = state & 0x02;
     static const std::optional<ControlPath> paths[] = {std::nullopt, ControlPath::DirectSocket, ControlPath::WebRTC,
                                                        ControlPath::CloudService};
-    s.activePath = paths[(state >> 2) & 3];
-    s.loginType = (state >> 5) & 1;
+    LinkFixtureAccess::signInState(f.link, state & 0x01, state & 0x02, paths[(state >> 2) & 3]);
+    LinkFixtureAccess::setLoginType(f.link, (state >> 5) & 1);
     f.selectRobot(state & 0x40 ? QStringLiteral("lab-head") : QStringLiteral("Other"),
                   state & 0x80 ? QStringLiteral("1:2:3") : QStringLiteral("45:45:45:45:45:45"));
     LinkFixtureAccess::setCredentials(f.link, QStringLiteral("pilot"), f.link.password());

@@ -86,6 +86,20 @@ struct LinkFixtureAccess {
     }
     // The status line's own timer runs its handler only after seconds.
     static StatusLine &statusLine(RobotLink &link) { return link.status; }
+    // Any state of a sign-in at once, for the dispatcher's fuzzer: also
+    // states no run of messages reaches, which the dispatcher must bear too.
+    static void signInState(RobotLink &link, bool loginRequested, bool sessionOpen, std::optional<ControlPath> path)
+    {
+        link.linkState.loginRequested = loginRequested;
+        link.linkState.sessionOpen = sessionOpen;
+        link.linkState.activePath = path;
+    }
+    // The watchdog and the time-out stopped, as a fresh link has them.
+    static void stopLinkTimers(RobotLink &link)
+    {
+        link.Timer3->stop();
+        link.commandTimeOutTimer->stop();
+    }
     // A name server with a shorter time-out than the program's.
     static void useNameServer(RobotLink &link, std::unique_ptr<NameServer> names) { link.IdHTTP1 = std::move(names); }
 };
