@@ -253,6 +253,12 @@ private:
     // when there is none), and the companion script it runs.
     const QString &pythonInterpreter();
     QString cloudCompanionScript() const;
+    // Ends whichever companion holds port 8817, waits for it to go (the
+    // windows painting meanwhile or not) and starts the companion script
+    // with arguments; invalid when it did not start, as the operator is
+    // told with cloudCompanionNotStarted.
+    StartedProgram startCloudCompanion(const QStringList &arguments, bool keepPainting);
+    QString cloudCompanionNotStarted() const;
     // The setup companion of a credential fetch, started for baseName and
     // ready to be asked, or why not.
     CredentialFetchStart startSetupCompanion(const QString &baseName, const std::function<bool()> &stillWanted);

@@ -42,8 +42,7 @@ struct LinkFixtureAccess {
     // the id at random and starts the companion from the program's folder.
     static void cloudLoginUnderWay(RobotLink &link, int sessionId)
     {
-        link.linkState.activePath = ControlPath::CloudService;
-        link.linkState.loginRequested = true;
+        signInState(link, true, false, ControlPath::CloudService);
         link.linkState.cloudSessionId = sessionId;
     }
     // A ping that left before the test's clock began (Timer1Timer's, without its send).

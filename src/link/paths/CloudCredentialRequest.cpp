@@ -7,11 +7,7 @@
 #include "link/platform/Pause.h"
 #include "link/platform/Shell.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
-constexpr int StopperPauseMs = 1000;
 constexpr int CompanionStartPauseMs = 1500;
 } // namespace
 
@@ -34,22 +30,13 @@ CredentialFetchStart RobotLink::fetchCloudCredentials(const QString &userName, c
 
 CredentialFetchStart RobotLink::startSetupCompanion(const QString &baseName, const std::function<bool()> &stillWanted)
 {
-    const QString python = pythonInterpreter();
-    if (python.isEmpty())
+    if (pythonInterpreter().isEmpty())
         return {false, QStringLiteral("No Python interpreter was found, so QCS cannot be used.\r\n"
                                       "Install Python 3 and validate again")};
-    // our own setup companion, and whichever companion still holds port 8817
-    endCredentialFetch();
-    platform.shell->open(companionStopper(), {});
-    platform.pause->pauseRepainting(StopperPauseMs);
-
-    const QString companion = cloudCompanionScript();
-    if (QFileInfo(companion).isFile())
-        setupCompanion =
-            platform.shell->open(python, {companion, QStringLiteral("admin"), baseName}, QFileInfo(companion).path());
+    endCredentialFetch(); // our own setup companion too
+    setupCompanion = startCloudCompanion({QStringLiteral("admin"), baseName}, true);
     if (!setupCompanion.isValid())
-        return {false, QStringLiteral("Could not start the QCS companion \"%1\" with \"%2\"")
-                           .arg(QDir::toNativeSeparators(companion), python)};
+        return {false, cloudCompanionNotStarted()};
     platform.pause->pauseRepainting(CompanionStartPauseMs);
     // the windows kept working meanwhile: an asker that went away asks nothing
     if (!stillWanted()) {

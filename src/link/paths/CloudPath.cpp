@@ -32,6 +32,26 @@ QString RobotLink::cloudCompanionScript() const
     return QDir(applicationFolder).filePath(QStringLiteral("Data/qcloud.py"));
 }
 
+StartedProgram RobotLink::startCloudCompanion(const QStringList &arguments, bool keepPainting)
+{
+    // the stopper ends a companion still holding port 8817
+    platform.shell->open(companionStopper(), {});
+    if (keepPainting)
+        platform.pause->pauseRepainting(StopperPauseMs);
+    else
+        platform.pause->pause(StopperPauseMs);
+    const QString companion = cloudCompanionScript();
+    if (!QFileInfo(companion).isFile())
+        return {};
+    return platform.shell->open(linkState.pythonPath, QStringList{companion} + arguments, QFileInfo(companion).path());
+}
+
+QString RobotLink::cloudCompanionNotStarted() const
+{
+    return QStringLiteral("Could not start the QCS companion \"%1\" with \"%2\"")
+        .arg(QDir::toNativeSeparators(cloudCompanionScript()), linkState.pythonPath);
+}
+
 bool RobotLink::listenForCloudCompanion()
 {
     return IdTCPServer1->isListening() || IdTCPServer1->listen();
@@ -69,14 +89,8 @@ void RobotLink::loginUsingQCS(const QString &botName)
     linkState.cloudSessionId = int(QRandomGenerator::global()->bounded(CloudSessionIds));
     statusBarDisplay(QStringLiteral("Connecting..."), false);
 
-    // the stopper ends a companion still holding port 8817
-    platform.shell->open(companionStopper(), {});
-    platform.pause->pause(StopperPauseMs);
-    const QString companion = cloudCompanionScript();
-    if (!QFileInfo(companion).isFile() ||
-        !platform.shell->open(linkState.pythonPath, {companion, botName}, QFileInfo(companion).path()).isValid()) {
-        cannotStartPath(QStringLiteral("Could not start the QCS companion \"%1\" with \"%2\"")
-                            .arg(QDir::toNativeSeparators(companion), linkState.pythonPath));
+    if (!startCloudCompanion({botName}, false).isValid()) {
+        cannotStartPath(cloudCompanionNotStarted());
         return;
     }
     // a companion that ends or stays silent before "CONNSUC" ends the attempt here
